@@ -17,6 +17,13 @@ public:
     constexpr FixedText(const char* text) : FixedText(std::string_view(text)) {}
     FixedText(const std::string& text) : FixedText(std::string_view(text)) {}
 
+    /// For the fields whose text may take all N bytes, leaving no NUL.
+    static constexpr FixedText filledWith(std::string_view text) {
+        FixedText field;
+        text.copy(field.data(), N);
+        return field;
+    }
+
     constexpr std::string_view view() const {
         const std::string_view whole(data(), N);
         return whole.substr(0, whole.find('\0'));

@@ -8,7 +8,7 @@ std::string_view Payload::textFrom(std::size_t offset) const {
 }
 
 void Payload::logTooShort(std::size_t recordSize) const {
-    engine::log("dropped a message of {} bytes: its record has {}", size(), recordSize);
+    engine::log("dropped a message of {} bytes: its record has at least {}", size(), recordSize);
 }
 
 void Payload::logRefused() const {

@@ -25,9 +25,13 @@ public:
     /// The record, or none, with a line in the log, when the message is too short or `admit` refuses it.
     template <WireRecord T>
     std::optional<T> read(const auto&... limits) const {
-        if (size() + kZeroTail >= wireSize<T>) return readPadded<T>(limits...);
-        logTooShort(wireSize<T>);
-        return std::nullopt;
+        if constexpr (hasCountedField<T>) {
+            return decode<T>(std::string(m_bytes).append(kZeroTail, '\0'), limits...);
+        } else {
+            if (size() + kZeroTail >= wireSize<T>) return readPadded<T>(limits...);
+            logTooShort(wireSize<T>);
+            return std::nullopt;
+        }
     }
 
     /// The same for a record of which servers send only the used part: all that is lacking reads as zero.
@@ -35,9 +39,23 @@ public:
     std::optional<T> readPadded(const auto&... limits) const {
         std::array<char, wireSize<T>> padded{};
         m_bytes.copy(padded.data(), padded.size());
+        return decode<T>({padded.data(), padded.size()}, limits...);
+    }
+
+    /// The text that starts at `offset` and runs to its NUL or to the end of the message.
+    std::string_view textFrom(std::size_t offset) const;
+
+private:
+    template <WireRecord T>
+    std::optional<T> decode(std::string_view padded, const auto&... limits) const {
         bistream in(padded.data(), padded.size());
         std::optional<T> record(std::in_place);
-        in >> *record;
+        try {
+            in >> *record;
+        } catch (const biosexception&) {
+            logTooShort(wireSize<T>);
+            return std::nullopt;
+        }
         if constexpr (sizeof...(limits) > 0 || requires { &T::admit; }) {
             if (!record->admit(limits...)) {
                 logRefused();
@@ -47,10 +65,6 @@ public:
         return record;
     }
 
-    /// The text that starts at `offset` and runs to its NUL or to the end of the message.
-    std::string_view textFrom(std::size_t offset) const;
-
-private:
     void logTooShort(std::size_t recordSize) const;
     void logRefused() const;
 

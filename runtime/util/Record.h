@@ -10,8 +10,8 @@
 //     };
 //     static_assert(wireSize<CMD_GR_UserStatus> == 5);
 //
-// A field is a fixed-width integer, an enum over one, a FixedText, another record, a std::array of any of these, or
-// `unused<N>`. Fields are packed and little-endian. Payload::read is how a received record gets in.
+// A field is a fixed-width integer, an enum over one, a FixedText, another record, a std::array or Counted list of
+// any of these, or `unused<N>`. Fields are packed and little-endian. Payload::read is how a received record gets in.
 
 #include <array>
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include <type_traits>
 
 #include "runtime/util/BinaryStream.h"
+#include "runtime/util/Counted.h"
 #include "runtime/util/FixedText.h"
 
 template <std::size_t N>
@@ -60,6 +61,7 @@ concept Number = std::is_integral_v<T> || std::is_enum_v<T>;
 
 struct Measurer {
     std::size_t size = 0;
+    bool varies = false;
 
     constexpr void operator()(Number auto value) { size += sizeof value; }
     template <std::size_t N>
@@ -70,7 +72,20 @@ struct Measurer {
     constexpr void operator()(UnusedBytes<N>) {
         size += N;
     }
+    template <class Element, std::size_t N>
+    constexpr void operator()(const Counted<Element, N>& list) {
+        varies = true;
+        size += sizeof(std::uint16_t);
+        for (const Element& element : list.items()) visit(element, *this);
+    }
 };
+
+template <class T>
+constexpr Measurer measure(const T& field) {
+    Measurer measurer;
+    visit(field, measurer);
+    return measurer;
+}
 
 struct Writer {
     bostream& out;
@@ -83,6 +98,11 @@ struct Writer {
     template <std::size_t N>
     void operator()(UnusedBytes<N>) {
         out.write(std::array<char, N>{}.data(), N);
+    }
+    template <class Element, std::size_t N>
+    void operator()(const Counted<Element, N>& list) {
+        out << static_cast<std::uint16_t>(list.items().size());
+        for (const Element& element : list.items()) visit(element, *this);
     }
 };
 
@@ -108,20 +128,28 @@ struct Reader {
         std::array<char, N> skipped;
         in.read(skipped.data(), N);
     }
+    /// Elements beyond the capacity are dropped, so a message need not hold them.
+    template <class Element, std::size_t N>
+    void operator()(Counted<Element, N>& list) {
+        std::uint16_t count = 0;
+        in >> count;
+        for (std::size_t index = 0; index < count; ++index) {
+            Element element{};
+            if (index >= N && in.remaining() < measure(element).size) break;
+            visit(element, *this);
+            list.add(element);
+        }
+    }
 };
-
-template <class T>
-constexpr std::size_t measure() {
-    T record{};
-    Measurer measurer;
-    visit(record, measurer);
-    return measurer.size;
-}
 
 }  // namespace record_detail
 
+/// The bytes that a record takes on the wire, its Counted fields being empty.
 template <WireRecord T>
-inline constexpr std::size_t wireSize = record_detail::measure<T>();
+inline constexpr std::size_t wireSize = record_detail::measure(T{}).size;
+
+template <WireRecord T>
+inline constexpr bool hasCountedField = record_detail::measure(T{}).varies;
 
 template <WireRecord T>
 bostream& operator<<(bostream& out, const T& record) {
@@ -140,7 +168,7 @@ bistream& operator>>(bistream& in, T& record) {
 /// The record's bytes as they travel.
 template <WireRecord T>
 std::string encodeRecord(const T& record) {
-    std::string bytes(wireSize<T>, '\0');
+    std::string bytes(record_detail::measure(record).size, '\0');
     bostream out(bytes.data(), bytes.size());
     out << record;
     return bytes;
