@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Application;
+
+struct WindowOptions {
+    std::string title;
+    int width = 1280;
+    int height = 720;
+};
+
+/// Opens a window, launches the application and runs frames until the director ends, the window is closed or the
+/// process is interrupted. Gives the exit status: 1, with the reason in the log, when there is no display or the launch
+/// fails.
+int runInWindow(Application& application, const WindowOptions& options);
+
+}  // namespace engine
