@@ -1,13 +1,12 @@
 """Compiles assets/layouts into the plain XML that the engine loads. docs/layouts.md describes the format."""
 
-import sys
 from dataclasses import dataclass, field, replace
 from pathlib import Path
 from xml.etree import ElementTree
 from xml.parsers import expat
 
-from layout_expressions import evaluate, substitute
-from layout_schema import CHILDREN, ELEMENTS, NODES, with_defaults
+from .layout_expressions import evaluate, substitute
+from .layout_schema import CHILDREN, ELEMENTS, NODES, with_defaults
 
 MAX_NESTING = 40
 REQUIRED = "?"
@@ -253,10 +252,3 @@ def build(source_folder: Path, package_folder: Path):
         if not path.exists() or path.read_text(encoding="utf-8") != text:
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_text(text, encoding="utf-8")
-
-
-if __name__ == "__main__":
-    try:
-        build(Path(sys.argv[1]), Path(sys.argv[2]))
-    except LayoutError as mistake:
-        sys.exit(str(mistake))

@@ -7,8 +7,8 @@ from pathlib import Path
 from xml.etree import ElementTree
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, str(Path(__file__).parents[2] / "assets" / "build"))
-import layouts
+sys.path.insert(0, str(Path(__file__).parents[2] / "assets"))
+from build import layouts
 
 SHARED = {
     "styles.xml": """<library>
