@@ -22,6 +22,7 @@ public:
     /// The 32 lowercase hexadecimal digits of the text's MD5 digest: the form in which passwords travel.
     static std::string md5Data(std::string_view text);
 
+    /// Goes back to how a session starts.
     void init();
     /// Takes the login address from LobbyData.
     void readLastLoginData();
@@ -54,7 +55,7 @@ public:
     std::vector<sMsgHistory> m_vSpeakerHistory;
 
 private:
-    GameDataCache() { init(); }
+    GameDataCache() = default;
 
     std::string m_strLoginIP;
     std::string m_strLoginPort;

@@ -7,7 +7,7 @@
 /// The installation's settings from "LobbyData.json". Only registered keys are read.
 class LobbyData {
 public:
-    /// The keys of the login address, here and among the stored values.
+    /// The keys of the login address.
     static constexpr char kLoginHostKey[] = "LOGIN_IP";
     static constexpr char kLoginPortKey[] = "LOGIN_PORT";
 

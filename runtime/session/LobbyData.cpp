@@ -1,0 +1,32 @@
+#include "runtime/session/LobbyData.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+LobbyData* LobbyData::sharedLobbyData() {
+    static LobbyData data;
+    return &data;
+}
+
+void LobbyData::LoadConfigXml() {
+    const std::string text = engine::Files::shared().read("LobbyData.json").value_or("");
+    rapidjson::Document document;
+    if (document.Parse<rapidjson::kParseIterativeFlag>(text.c_str()).HasParseError()) {
+        engine::log("GetParseError {}\n", rapidjson::GetParseError_En(document.GetParseError()));
+        return;
+    }
+    m_values.clear();
+    if (!document.IsObject()) return;
+    for (const std::string& key : m_vKeys) {
+        const auto member = document.FindMember(key.c_str());
+        if (member != document.MemberEnd() && member->value.IsString()) m_values[key] = member->value.GetString();
+    }
+}
+
+std::string LobbyData::GetValue(const std::string& key) const {
+    const auto found = m_values.find(key);
+    return found == m_values.end() ? "" : found->second;
+}
