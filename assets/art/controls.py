@@ -1,4 +1,4 @@
-"""The controls and surfaces that every page shares. All that stretch do so in their middle third."""
+"""The controls and surfaces that every page shares. layouts/common/styles.xml says how each is sliced."""
 
 from build.pictures import picture
 from kit import parts

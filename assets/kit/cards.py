@@ -4,7 +4,7 @@ from kit.colours import GOLD_LINE, LACQUER
 
 DIAMONDS, CLUBS, HEARTS, SPADES = range(4)
 RANKS = ["A", *map(str, range(2, 11)), "J", "Q", "K"]
-COURT = {"J": "💂", "Q": "👸", "K": "🤴"}
+COURT = {"J": "🤵", "Q": "👸", "K": "🤴"}
 CARD_RED, CARD_BLACK = "#d21f26", "#1c1e26"
 FULL_FACE_WIDTH = 60  # narrower cards show their index only
 
@@ -52,7 +52,7 @@ def _stem(c, fill):
 
 
 def blank(c):
-    c.rect(c.inset(0.6), max(3, c.w * 0.08), ("#ffffff", "#fdfbf6", "#f1ebdc"), "#8d8778", 1.2)
+    c.rect(c.inset(0.6), max(3, c.w * 0.08), ("#ffffff", "#fdfbf6", "#f1ebdc"), "#7d776a", 1.2)
 
 
 def card(c, rank, suit):
@@ -60,8 +60,8 @@ def card(c, rank, suit):
     blank(c)
     colour = suit_colour(suit)
     if c.w < FULL_FACE_WIDTH:
-        c.text(rank, c.h * 0.52, (c.w * 0.45, c.h * 0.29), colour, fit=c.w * 0.76)
-        pip(c, suit, (c.w * 0.45, c.h * 0.73), c.h * 0.38)
+        c.text(rank, c.h * 0.49, (c.w * 0.45, c.h * 0.27), colour, fit=c.w * 0.76)
+        pip(c, suit, (c.w * 0.45, c.h * 0.75), c.h * 0.36)
         return
     with c.moved((0, 0), scale=c.w / 118):
         c.text(rank, 37, (16, 24), colour, fit=27 if rank == "10" else 25, spacing=-2 if rank == "10" else 0)
@@ -102,7 +102,7 @@ def back(c):
         c.text("聚", c.w * 0.3, fill=("#fff0b8", GOLD_LINE), serif=True)
 
 
-def fan(c, cards, at=None, width=118, spread=14):
+def fan(c, cards, at=None, width=118, spread=11):
     """Cards, given as (rank, suit), held in a fan around the place."""
     x, y = at or c.centre
     for index, face in enumerate(cards):
