@@ -3,7 +3,7 @@
 from build.pictures import picture
 from kit import parts
 from kit.canvas import Across
-from kit.colours import (BLUE, BROWN, GOLD, GOLD_EDGE, GOLD_LINE, GREEN, ORANGE, PAPER_EDGE, RED, TONES, WHITE)
+from kit.colours import BLUE, BROWN, GOLD, GOLD_EDGE, GOLD_LINE, GREEN, ORANGE, PAPER_EDGE, RED, TONES, WHITE
 from kit.effects import rays
 
 for name, tone in TONES.items():
@@ -15,6 +15,7 @@ for name, side, strokes, tone in [("close", 64, parts.CROSS, RED), ("back", 68, 
                                   ("left", 60, parts.LEFT, BROWN), ("right", 60, parts.RIGHT, BROWN)]:
     picture(f"ui/{name}.png", (side, side), parts.glyph_button, strokes, tone)
 
+picture("ui/thumb.png", (46, 46), parts.round_button)
 picture("ui/dialog.png", (144, 144), parts.framed, "#fdf3da")
 picture("ui/ribbon.png", (400, 76), parts.ribbon)
 picture("ui/row.png", (72, 72), parts.paper)
@@ -25,12 +26,16 @@ picture("ui/pill.png", (72, 44), parts.plate, radius=22)
 picture("ui/tip.png", (96, 60), parts.plate, "#1c0d06e6", GOLD_LINE, 20, 1.5)
 picture("ui/bubble.png", (72, 56), parts.bubble)
 picture("ui/tab.png", (72, 60), parts.plate, ("#f6e4bc", "#e6c88e"), "#c59a52", 14, 1.5)
-picture("ui/divider.png", (120, 2), lambda c: c.rect(fill=Across(PAPER_EDGE + "00", *[PAPER_EDGE] * 4, PAPER_EDGE + "00")))
 picture("ui/dot.png", (22, 22), lambda c: c.circle(None, 9, RED.face, WHITE, 2))
 picture("ui/rays.png", (256, 256), rays)
 picture("ui/bean.png", (36, 36), parts.bean)
 picture("ui/bean_large.png", (72, 72), parts.bean)
 picture("ui/beans.png", (128, 104), parts.bean_pile)
+
+
+@picture("ui/divider.png", (120, 2))
+def divider(c):
+    c.rect(fill=Across(PAPER_EDGE + "00", *[PAPER_EDGE] * 4, PAPER_EDGE + "00"))
 
 
 @picture("ui/tab_on.png", (72, 60))
@@ -79,6 +84,3 @@ def track(c):
 @picture("ui/track_fill.png", (300, 22))
 def track_fill(c):
     parts.glossy(c, c.inset(2), 9, GREEN)
-
-
-picture("ui/thumb.png", (46, 46), parts.round_button)

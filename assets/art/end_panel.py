@@ -16,12 +16,12 @@ def banner(c, symbol, words, fill, tail, letters, edge):
 
 @picture("table/end_win_banner.png", BANNER)
 def victory(c):
-    rays(c, (c.w / 2, 100), 110)
+    rays(c, (c.w / 2, 80), 84)
     glow(c, (c.w / 2, 70), 70)
     for side in (-1, 1):
         c.emoji("🎉", 66, (c.w / 2 + side * 112, 56), flip=side < 0)
     banner(c, "👑", "胜利", LACQUER, "#7c1210", GOLD_LETTERS, "#6b1c08")
-    sparkles(c, count=6, seed=4)
+    sparkles(c, count=6, seed=9)
 
 
 picture("table/end_lose_banner.png", BANNER, banner, "🌧️", "失败", ("#6a84a8", "#33486b"), "#263652",

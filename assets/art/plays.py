@@ -9,7 +9,8 @@ from kit.parts import title
 def streaks(c, start, end, y):
     """Speed lines that thin out from `start` to `end`."""
     for offset, share in ((-26, 0.7), (-8, 1), (10, 0.85), (28, 0.55)):
-        c.polygon([(start, y + offset - 2.5), (start + (end - start) * share, y + offset), (start, y + offset + 2.5)], "#ffffffa0")
+        with c.moved((start, y + offset)):
+            c.polygon([(0, -2.5), ((end - start) * share, 0), (0, 2.5)], "#ffffffa0")
 
 
 def blade(c, t):

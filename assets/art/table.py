@@ -3,9 +3,10 @@
 from build.pictures import picture, sheet
 from kit import parts
 from kit.canvas import Across
-from kit.colours import BLUE, BROWN, GOLD, GOLD_EDGE, GOLD_LINE, GREEN, GREY, ORANGE, PURPLE, RED, SHADOW, WHITE, Tone
+from kit.colours import BLUE, GOLD, GOLD_EDGE, GOLD_LINE, GREEN, GREY, ORANGE, PURPLE, RED, SHADOW, WHITE, Tone
 
 PINK = Tone("#ffc2d6", "#f4699a", "#d63a74", "#8a1d48")
+IVORY = Tone("#fffdf4", "#fdf0cf", "#efd49c", "#a8701c")
 BRONZE = Tone("#f5c8a0", "#cf8a4e", "#a35f28", "#5f3210")
 
 
@@ -59,12 +60,12 @@ for name, symbol, words, tone in [("mingji", "🐔", "明鸡", ORANGE), ("duanxi
                                   ("order2", "🥈", "二游", BLUE), ("order3", "🥉", "三游", BRONZE)]:
     picture(f"table/tag_{name}.png", (84, 40), state, symbol, words, tone)
 
-for name, symbol in {"leave": "🚪", "settings": "⚙️", "chat": "💬", "trust": "🤖", "sort": "🔀", "task": "📜"}.items():
-    picture(f"table/tool_{name}.png", (60, 60), parts.round_button, symbol, BROWN)
+for name, symbol in {"leave": "🚪", "settings": "⚙️", "chat": "💬", "trust": "🤖", "sort": "🔀"}.items():
+    picture(f"table/tool_{name}.png", (60, 60), parts.round_button, symbol, IVORY)
 
 picture("table/hint_norule.png", (560, 60), hint, "🙅", "您选的牌不符合规则")
 picture("table/hint_partner.png", (560, 60), hint, "🐔", "叫牌在您手中，您是庄家的朋友")
-picture("table/hint_no_bigger.png", (560, 60), hint, "🤷", "没有牌能大过上家")
+picture("table/hint_pass.png", (560, 60), hint, "🤷", "没有牌能大过上家")
 picture("table/robot.png", (96, 96), parts.icon, "🤖")
 picture("table/watermark.png", (340, 80), lambda c: c.text("欢聚牌厅", 64, None, "#00301830", serif=True, spacing=16))
 

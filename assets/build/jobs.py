@@ -24,7 +24,8 @@ class Job:
 
 
 def find_jobs(root):
-    """One job for each module of art/ and sound/ (but those named _*.py, which others import), and two more."""
+    """One job for each module of art/ and sound/ (but those named _*.py, which others import), one for data/
+    and one for layouts/."""
     modules = [path for folder in ("art", "sound") for path in sorted((root / folder).rglob("[!_]*.py"))]
     jobs = [Job(root, module, _with_imports(root, module), _run_module) for module in modules]
     data, layouts = root / "data", root / "layouts"
@@ -56,8 +57,8 @@ def _imports(root, module):
     names = []
     for parent, members, plain in IMPORT.findall(module.read_text(encoding="utf-8")):
         names += [plain] if plain else [parent] + [f"{parent}.{member}" for member in re.findall(r"\w+", members)]
-    stems = [name.strip(".").replace(".", "/") for name in names]
-    files = [root / f"{stem}{ending}" for stem in stems if stem for ending in (".py", "/__init__.py")]
+    stems = [(module.parent if name.startswith(".") else root).joinpath(*name.split(".")) for name in names]
+    files = [path for stem in stems for path in (stem.with_suffix(".py"), stem / "__init__.py")]
     return [path for path in files if path.is_file()]
 
 
@@ -75,4 +76,7 @@ def _copy_data(source, folder):
 def _expand_layouts(source, folder):
     from build import layouts
 
-    layouts.build(source, folder)
+    try:
+        layouts.build(source, folder)
+    except layouts.LayoutError as error:
+        raise BuildError(str(error)) from None

@@ -13,11 +13,11 @@ RAW = f"-t f32 -r {RATE} -c 1 -"
 SEMITONES = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}
 TRIM_START = "silence 1 0.01 0.3%"
 
-# Instruments: sox effects with a place for the frequency, or for a multiple of it.
+# Instruments: sox effects in which {0} is the frequency, {1} twice that, and so on.
 ZITHER = "synth 1.5 pluck {0} lowpass 3400 fade h 0.004 1.5 0.9"
 BASS = "synth 0.9 sine {0} synth 0.9 triangle mix {1} fade t 0.012 0.9 0.85"
-BELL = "synth 0.9 sine {1} gain -9 synth 0.9 sine mix {0} fade l 0 0.9 0.9 fade t 0.003"
-MARIMBA = "synth 0.45 sine {3} gain -18 synth 0.45 sine mix {0} fade l 0 0.45 0.45 fade t 0.002"
+BELL = "synth 1.8 sine {1} gain -9 synth 1.8 sine mix {0} fade l 0 1.8 1.8 fade t 0.003"
+MARIMBA = "synth 0.8 sine {3} gain -18 synth 0.8 sine mix {0} fade l 0 0.8 0.8 fade t 0.002"
 FLUTE = "synth 0.6 triangle {0} lowpass 2000 tremolo 5.5 18 fade h 0.06 0.6 0.3"
 
 # Percussion.
@@ -26,7 +26,7 @@ DRUM = "synth 0.4 sine 150:55 fade l 0 0.4 0.4"
 SHAKER = "synth 0.07 whitenoise highpass 6000 fade t 0.01 0.07 0.06"
 CARD_FLICK = "synth 0.06 pinknoise bandpass 2800 0.8q fade t 0.004 0.06 0.05"
 WHOOSH = "synth 0.45 pinknoise bandpass 1300 0.7q fade h 0.2 0.45 0.25"
-BLAST = "synth 1.4 brownnoise lowpass 700 fade l 0 1.4 1.4 fade t 0.004"
+BLAST = "synth 2.6 brownnoise lowpass 900 fade l 0 2.6 2.6 fade t 0.004"
 
 
 def _run(command, data=None):
@@ -41,7 +41,7 @@ def speech(words, female=False):
     """Words in hanzi, or in pinyin with tone numbers where espeak-ng would take the wrong reading."""
     def write(path):
         voice, pitch = ("f3", "62") if female else ("m3", "42")
-        wave = _run(["espeak-ng", "-v", f"cmn-latn-pinyin+{voice}", "-s", "165", "-p", pitch, "-a", "70", "--stdout", words])
+        wave = _run([*f"espeak-ng -v cmn-latn-pinyin+{voice} -s 165 -p {pitch} -a 70 --stdout".split(), words])
         polish = "highpass 90 treble -4 pad 0.01 0.12 reverb 14 60 30 gain -n -4"
         _sox("-t wav -", [path], f"gain -6 {TRIM_START} reverse {TRIM_START} reverse {polish}", wave)
     return write
@@ -63,7 +63,8 @@ def notes(instrument, score, step, start=0, gain=1):
     for index, note in enumerate(score.replace("|", " ").split()):
         if note != "-":
             pitch = 440 * 2 ** (SEMITONES[note[0]] / 12 + int(note[1]) - 4)
-            layer += hit(instrument.format(*(f"{pitch * n:.2f}" for n in (1, 2, 3, 4))), start + index * step, gain=gain)
+            harmonics = [f"{pitch * multiple:.2f}" for multiple in (1, 2, 3, 4)]
+            layer += hit(instrument.format(*harmonics), start + index * step, gain=gain)
     return layer
 
 

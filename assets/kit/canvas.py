@@ -107,7 +107,8 @@ class Canvas:
         x, y, w, h = box or self.inset(0)
         r = min(radius, w / 2, h / 2)
         self.cairo.new_sub_path()
-        for quarter, corner in enumerate([(x + w - r, y + h - r), (x + r, y + h - r), (x + r, y + r), (x + w - r, y + r)]):
+        corners = [(x + w - r, y + h - r), (x + r, y + h - r), (x + r, y + r), (x + w - r, y + r)]
+        for quarter, corner in enumerate(corners):
             self.cairo.arc(*corner, r, quarter * math.pi / 2, (quarter + 1) * math.pi / 2)
         self.cairo.close_path()
         self.finish(fill, edge, line)
@@ -143,7 +144,7 @@ class Canvas:
 
     def text(self, words, size, at=None, fill="#ffffff", edge=None, outline=0, *, serif=False, spacing=0,
              align=0.5, fit=None, shadow=None):
-        """One bold line. `align` 0 puts its left end at the place, 1 its right; it is squeezed to be at most `fit` wide."""
+        """One bold line. `align` 0 puts its left end at the place, 1 its right; it is squeezed into `fit`."""
         x, y = at or self.centre
         if shadow:
             self.text(words, size, (x, y + max(1, size / 20)), shadow, shadow, outline,
@@ -210,7 +211,7 @@ class Canvas:
         yield coarse
         image = coarse.surface
         for shift in (0.5, -0.5) * 4:  # each half-pixel shift averages neighbours; many approach a Gaussian
-            source, image = image, image.create_similar_image(cairo.FORMAT_ARGB32, image.get_width(), image.get_height())
+            source, image = image, cairo.ImageSurface(cairo.FORMAT_ARGB32, image.get_width(), image.get_height())
             context = cairo.Context(image)
             context.set_source_surface(source, shift, shift)
             context.paint()

@@ -67,11 +67,11 @@ def card(c, rank, suit):
         c.text(rank, 37, (16, 24), colour, fit=27 if rank == "10" else 25, spacing=-2 if rank == "10" else 0)
         pip(c, suit, (16, 59), 23)
         if rank in COURT:
-            c.rect((36, 58, 73, 97), 8, ("#fff9e6", "#fbd9c8" if colour == CARD_RED else "#d3e0f2"), GOLD_LINE, 1.5)
-            c.emoji(COURT[rank], 66, (72.5, 116))
-            pip(c, suit, (97, 71), 14)
+            c.rect((51, 70, 60, 86), 8, ("#fff9e6", "#fbd9c8" if colour == CARD_RED else "#d3e0f2"), GOLD_LINE, 1.5)
+            c.emoji(COURT[rank], 56, (81, 123))
+            pip(c, suit, (81, 84), 15)
         else:
-            pip(c, suit, (75, 119), 62)
+            pip(c, suit, (80, 122), 57)
 
 
 def joker(c, big):
@@ -84,8 +84,8 @@ def joker(c, big):
     with c.moved((0, 0), scale=c.w / 118):
         for index, letter in enumerate("JOKER"):
             c.text(letter, 24, (16, 18 + 23 * index), colour, serif=True)
-        c.emoji("🤡" if big else "🎩", 68, (73, 118))
-        c.text("大王" if big else "小王", 22, (73, 66), colour, serif=True)
+        c.emoji("🤡" if big else "🎩", 60, (81, 122))
+        c.text("大王" if big else "小王", 22, (81, 76), colour, serif=True)
 
 
 def back(c):

@@ -5,6 +5,9 @@ import random
 
 from kit.canvas import Radial, polar
 
+# A ball of fire from the outside in: each layer's share of the radius, and its colours.
+FIRE = [(1, ("#ffb02e", "#e2341a")), (0.78, ("#fff07a", "#ff9a1f")), (0.5, ("#ffffff", "#fff3a0"))]
+
 
 def steps(count, first=1):
     """The (frame number, t) of an animation's frames."""
@@ -57,13 +60,14 @@ def sparkles(c, t=0, count=8, seed=1):
 
 def burst(c, t, at=None):
     """An explosion: a flash, a ball of fire, a ring and flying sparks."""
-    at, radius = at or c.centre, min(c.w, c.h) / 2 * (0.4 + 0.56 * math.sqrt(t))
+    at, radius = at or c.centre, min(c.w, c.h) / 2 * (0.55 + 0.42 * math.sqrt(t))
     chance = random.Random(7)
-    with c.faded(min(1, 2.4 * (1.06 - t))):
+    with c.faded(min(1, 3.4 * (1.08 - t))):
         glow(c, at, radius, "#ff9a2e")
-        for share, colours in ((0.9, ("#ffb02e", "#e2341a")), (0.68, ("#fff07a", "#ff9a1f")), (0.42, ("#ffffff", "#fff3a0"))):
-            reach = [radius * share * (0.6 if i % 2 else chance.uniform(0.8, 1)) for i in range(26)]
+        for share, colours in FIRE:
+            reach = [radius * share * (0.66 if i % 2 else chance.uniform(0.8, 1)) for i in range(26)]
             c.polygon([polar(at, each, i * 360 / 26 + share * 40) for i, each in enumerate(reach)], Radial(*colours))
         c.circle(at, radius * 0.94, edge="#fff3c080", line=1 + 5 * (1 - t))
         for _ in range(16):
-            c.circle(polar(at, radius * chance.uniform(0.7, 1), chance.uniform(0, 360)), chance.uniform(1.5, 4), "#ffe98a")
+            spark = polar(at, radius * chance.uniform(0.7, 1), chance.uniform(0, 360))
+            c.circle(spark, chance.uniform(1.5, 4), "#ffe98a")

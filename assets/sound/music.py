@@ -20,9 +20,9 @@ bars = [BAR * index for index in range(len(HARMONY))]
 sounds({"snd_BGM": music(
     BAR * len(bars),
     notes(ZITHER, VERSE, EIGHTH),
-    notes(FLUTE, ANSWER, EIGHTH, start=8 * BAR, gain=0.3),
-    notes(ZITHER, ANSWER, EIGHTH, start=8 * BAR, gain=0.45),
-    notes(MARIMBA, ripple, EIGHTH, gain=0.26),
+    notes(FLUTE, ANSWER, EIGHTH, start=8 * BAR, gain=0.36),
+    notes(ZITHER, ANSWER, EIGHTH, start=8 * BAR, gain=0.7),
+    notes(MARIMBA, ripple, EIGHTH, gain=0.32),
     notes(BASS, bass_line, BAR / 2, gain=0.26),
     hit(WOODBLOCK, *(bar + EIGHTH * beat for bar in bars for beat in (2, 6)), gain=0.13),
     hit(SHAKER, *(bar + EIGHTH * beat for bar in bars for beat in (1, 3, 5, 7)), gain=0.035),
