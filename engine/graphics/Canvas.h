@@ -48,12 +48,15 @@ private:
         Rect clip;
     };
 
+    /// Which wins when rounding to pixels: a one-to-one copy, or edges that meet those of the neighbours.
+    enum class Fit { Sharp, Seamless };
+
+    void blit(const TexturePtr& texture, const Rect& source, const Rect& area, Fit fit);
     void setClip(const Rect& clip);
 
     SDL_Renderer& m_renderer;
     std::unique_ptr<UploadedTextures> m_pTextures;
     State m_state;
-    float m_screenScale = 1;
 };
 
 class Canvas::Scope {

@@ -44,7 +44,7 @@ private:
     struct Sheet {
         TexturePtr texture;
         std::map<std::string, Rect, std::less<>> frames;
-        unsigned age = 0;
+        unsigned serial = 0;
     };
 
     std::map<std::string, Sheet, std::less<>> m_sheets;

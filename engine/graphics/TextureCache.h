@@ -31,6 +31,8 @@ public:
     void removeUnused();
 
 private:
+    TexturePtr enter(std::string_view name, TexturePtr texture);
+
     std::map<std::string, TexturePtr, std::less<>> m_textures;
 };
 

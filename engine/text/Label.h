@@ -1,10 +1,11 @@
 #pragma once
 
-#include "engine/graphics/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/text/TextStyle.h"
 
 namespace engine {
+
+class TextTexture;
 
 /// Text in the system font, anchored at its centre. Its size is that of its box, or else of its text. It is rasterised
 /// when first drawn after a change, at the screen's own resolution.
@@ -32,8 +33,7 @@ private:
 
     std::string m_strText;
     TextStyle m_style;
-    TexturePtr m_pTexture;
-    Rect m_textureArea;
+    std::shared_ptr<const TextTexture> m_pTexture;
 };
 
 }  // namespace engine

@@ -27,7 +27,8 @@ struct TextStyle {
     float outlineWidth = 0;
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
-    /// The room for the text. A side of 0 is as long as the text needs.
+    /// The room for the text. A side of 0 is as long as the text needs; but text that shrinks or ends in an
+    /// ellipsis gets one line when there is no height.
     Size box;
     Overflow overflow = Overflow::Wrap;
 

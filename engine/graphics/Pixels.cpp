@@ -1,0 +1,82 @@
+#include "engine/graphics/Pixels.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t kAlphaBits = 0xFF000000;
+
+std::uint32_t average(const SDL_Surface& surface, const SDL_Rect& block) {
+    const auto pixels = pixelsOf(surface);
+    int red = 0, green = 0, blue = 0, alpha = 0;
+    for (int y = block.y; y < block.y + block.h; ++y) {
+        for (const std::uint32_t pixel : pixels.subspan(y * surface.w + block.x, block.w)) {
+            const Color color = toColor(pixel);
+            red += color.r * color.a;
+            green += color.g * color.a;
+            blue += color.b * color.a;
+            alpha += color.a;
+        }
+    }
+    if (alpha == 0) return 0;
+    return alpha / (block.w * block.h) << 24 | red / alpha << 16 | green / alpha << 8 | blue / alpha;
+}
+
+}  // namespace
+
+void SurfaceDeleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+Surface makeSurface(int width, int height) {
+    return Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+}
+
+Surface toArgb(Surface surface) {
+    if (!surface) return nullptr;
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888 && surface->pitch == surface->w * 4) return surface;
+    return Surface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+std::span<std::uint32_t> pixelsOf(const SDL_Surface& surface) {
+    return {static_cast<std::uint32_t*>(surface.pixels), static_cast<std::size_t>(surface.w) * surface.h};
+}
+
+bool isOpaque(const SDL_Surface& surface) {
+    const auto pixels = pixelsOf(surface);
+    return std::all_of(pixels.data(), pixels.data() + pixels.size(), [](auto pixel) { return pixel >= kAlphaBits; });
+}
+
+void bleedEdges(SDL_Surface& surface) {
+    const std::ptrdiff_t width = surface.w;
+    const std::ptrdiff_t count = width * surface.h;
+    const std::ptrdiff_t neighbours[] = {-1, 1, -width, width};
+    std::uint32_t* pixels = pixelsOf(surface).data();
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        if (pixels[i] & kAlphaBits) continue;
+        for (const std::ptrdiff_t offset : neighbours) {
+            const std::ptrdiff_t other = i + offset;
+            if (other >= 0 && other < count && (pixels[other] & kAlphaBits)) pixels[i] = pixels[other] & ~kAlphaBits;
+        }
+    }
+}
+
+Surface shrink(const SDL_Surface& surface, int width, int height) {
+    Surface small = makeSurface(width, height);
+    if (!small) return nullptr;
+    auto pixel = pixelsOf(*small).begin();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int left = x * surface.w / width;
+            const int top = y * surface.h / height;
+            *pixel++ = average(surface, {left, top, std::max(1, (x + 1) * surface.w / width - left),
+                                         std::max(1, (y + 1) * surface.h / height - top)});
+        }
+    }
+    return small;
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/input/Keyboard.h"
+
+namespace engine {
+
+/// Turns a window's mouse into the touch, and its keys and input method into the director's keyboard. While it lives,
+/// the keyboard's clipboard is the desktop's.
+class DesktopInput final : private Clipboard {
+public:
+    explicit DesktopInput(SDL_Window& window);
+    ~DesktopInput() override;
+
+    void handle(const SDL_Event& event);
+
+    /// Switches the input method on while a node has the keyboard, and keeps its candidates at the caret.
+    void followFocus();
+
+private:
+    std::string text() const override;
+    void setText(const std::string& text) override;
+
+    /// From the world to the window's own units, which need not be pixels.
+    Transform toWindow() const;
+    Vec2 toWorld(int x, int y) const;
+
+    SDL_Window& m_window;
+    Vec2 m_pointer;
+    Rect m_caretRect;
+};
+
+}  // namespace engine

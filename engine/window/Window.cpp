@@ -1,0 +1,143 @@
+#include "engine/window/Window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/scene/Director.h"
+#include "engine/window/DesktopInput.h"
+
+namespace engine {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+constexpr auto kFrameInterval = std::chrono::duration_cast<SteadyClock::duration>(Seconds(kFrameSeconds));
+constexpr int kLeastWidth = 640;
+constexpr int kLeastHeight = 360;
+
+constexpr std::pair<const char*, const char*> kHints[] = {
+    {SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"}, {SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1"},
+    {SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"},  {SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"},
+    {SDL_HINT_RENDER_BATCHING, "1"},
+};
+
+/// SDL's video, and with it the handlers that turn SIGINT and SIGTERM into a quit event.
+class Video {
+public:
+    Video() {
+        for (const auto& [name, value] : kHints) SDL_SetHint(name, value);
+        m_bStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    ~Video() {
+        if (m_bStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+
+    /// Without a display SDL falls back on drivers that show nothing. Those count only when asked for by name.
+    bool hasDisplay() const {
+        if (!m_bStarted) return false;
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+    }
+
+private:
+    bool m_bStarted = false;
+};
+
+class FrameLoop {
+public:
+    FrameLoop(SDL_Window& window, SDL_Renderer& renderer)
+        : m_window(window), m_renderer(renderer), m_canvas(renderer), m_input(window) {
+        fitView();
+    }
+
+    void run() {
+        auto lastFrame = SteadyClock::now();
+        auto nextFrame = lastFrame;
+        while (!m_director.hasEnded()) {
+            std::this_thread::sleep_until(nextFrame);
+            for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+            const auto now = SteadyClock::now();
+            nextFrame = std::max(nextFrame + kFrameInterval, now);
+            m_director.step(Seconds(now - std::exchange(lastFrame, now)).count());
+            m_input.followFocus();
+            present();
+        }
+    }
+
+private:
+    void handle(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT: m_director.end(); break;
+            case SDL_APP_DIDENTERBACKGROUND: m_director.enterBackground(); break;
+            case SDL_APP_DIDENTERFOREGROUND: m_director.enterForeground(); break;
+            case SDL_RENDER_DEVICE_RESET:
+                m_canvas.forgetTextures();
+                m_director.markDirty();
+                break;
+            case SDL_WINDOWEVENT:
+                fitView();
+                m_director.markDirty();
+                break;
+            default: break;
+        }
+        if (m_director.isLooping()) m_input.handle(event);
+    }
+
+    void fitView() {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(&m_renderer, &width, &height);
+        m_director.setScreenSize(width, height);
+    }
+
+    void present() {
+        const bool minimised = SDL_GetWindowFlags(&m_window) & SDL_WINDOW_MINIMIZED;
+        if (minimised || !m_director.isDirty() || !m_director.isLooping() || m_director.hasEnded()) return;
+        m_director.draw(m_canvas);
+        SDL_RenderPresent(&m_renderer);
+    }
+
+    Director& m_director = Director::shared();
+    SDL_Window& m_window;
+    SDL_Renderer& m_renderer;
+    Canvas m_canvas;
+    DesktopInput m_input;
+};
+
+}  // namespace
+
+int runInWindow(Application& application, const WindowOptions& options) {
+    const Video video;
+    if (!video.hasDisplay()) {
+        log("cannot open a window: there is no display (is DISPLAY or WAYLAND_DISPLAY set?)");
+        return EXIT_FAILURE;
+    }
+    const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window(
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+        SDL_DestroyWindow);
+    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(
+        window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC) : nullptr, SDL_DestroyRenderer);
+    if (!renderer) {
+        log("cannot open a window: {}", SDL_GetError());
+        return EXIT_FAILURE;
+    }
+    SDL_SetWindowMinimumSize(window.get(), kLeastWidth, kLeastHeight);
+
+    FrameLoop loop(*window, *renderer);
+    if (!Director::shared().launch(application)) {
+        log("the application did not launch");
+        return EXIT_FAILURE;
+    }
+    loop.run();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace engine
