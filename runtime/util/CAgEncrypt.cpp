@@ -28,6 +28,22 @@ std::string aesName(std::string_view key) {
     return "AES-" + std::to_string(key.size() * 8) + "-CFB";
 }
 
+/// OpenSSL cannot start in the middle of a block, so that block is finished here: the rest of `iv` is its key stream,
+/// and the cipher text takes its place as the feedback for the next.
+std::string cipherFeedback(const std::string& name, Cipher::Direction direction, std::string_view key,
+                           std::string_view iv, int offset, std::string_view data) {
+    if (offset < 0 || offset >= std::ssize(iv)) return {};
+    std::string feedback(iv);
+    std::string head;
+    for (auto at = static_cast<std::size_t>(offset); at % iv.size() != 0 && !data.empty(); ++at) {
+        head += static_cast<char>(data.front() ^ iv[at]);
+        feedback[at] = direction == Encrypt ? head.back() : data.front();
+        data.remove_prefix(1);
+    }
+    Cipher cipher(name, direction, key, feedback);
+    return cipher.isReady() ? head + cipher.apply(data) : std::string();
+}
+
 std::string setting(std::string_view key) {
     return CAgEncrypt::unTransform(Settings::get(key));
 }
@@ -191,19 +207,19 @@ bool CAgEncrypt::generateAesHashKey() {
 }
 
 std::string CAgEncrypt::encrypt(std::string_view data, std::string_view iv, int offset) const {
-    return Cipher(aesName(m_strAesKey), Encrypt, m_strAesKey, iv, offset).apply(data);
+    return cipherFeedback(aesName(m_strAesKey), Encrypt, m_strAesKey, iv, offset, data);
 }
 
 std::string CAgEncrypt::decrypt(std::string_view data, std::string_view iv, int offset) const {
-    return Cipher(aesName(m_strAesKey), Decrypt, m_strAesKey, iv, offset).apply(data);
+    return cipherFeedback(aesName(m_strAesKey), Decrypt, m_strAesKey, iv, offset, data);
 }
 
 std::string CAgEncrypt::des3Enc(std::string_view data, std::string_view key, std::string_view iv, int offset) {
-    return Cipher(kDes3, Encrypt, key, iv, offset).apply(data);
+    return cipherFeedback(kDes3, Encrypt, key, iv, offset, data);
 }
 
 std::string CAgEncrypt::des3Dec(std::string_view data, std::string_view key, std::string_view iv, int offset) {
-    return Cipher(kDes3, Decrypt, key, iv, offset).apply(data);
+    return cipherFeedback(kDes3, Decrypt, key, iv, offset, data);
 }
 
 std::string CAgEncrypt::encryptStr(std::string_view text) const {

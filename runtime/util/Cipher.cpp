@@ -1,6 +1,5 @@
 #include "runtime/util/Cipher.h"
 
-#include <openssl/core_names.h>
 #include <openssl/evp.h>
 #include <openssl/provider.h>
 
@@ -34,15 +33,9 @@ const unsigned char* bytesOf(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
-bool setOffset(EVP_CIPHER_CTX* context, unsigned offset) {
-    const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_uint(OSSL_CIPHER_PARAM_NUM, &offset),
-                                     OSSL_PARAM_construct_end()};
-    return EVP_CIPHER_CTX_set_params(context, parameters) == 1;
-}
-
 }  // namespace
 
-Cipher::Cipher(const std::string& name, Direction direction, std::string_view key, std::string_view iv, int offset)
+Cipher::Cipher(const std::string& name, Direction direction, std::string_view key, std::string_view iv)
     : m_pContext(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free) {
     static const Library library;
     const auto cipher = library.fetch(name);
@@ -54,8 +47,7 @@ Cipher::Cipher(const std::string& name, Direction direction, std::string_view ke
                EVP_CipherInit_ex2(context, cipher.get(), nullptr, nullptr, encrypting, nullptr) == 1 &&
                EVP_CIPHER_CTX_set_key_length(context, keyLength) == 1 &&
                EVP_CIPHER_CTX_get_key_length(context) == keyLength &&
-               EVP_CipherInit_ex2(context, nullptr, bytesOf(key), bytesOf(iv), encrypting, nullptr) == 1 &&
-               (offset == 0 || (offset > 0 && offset < std::ssize(iv) && setOffset(context, offset)));
+               EVP_CipherInit_ex2(context, nullptr, bytesOf(key), bytesOf(iv), encrypting, nullptr) == 1;
     if (!m_bReady) engine::log("Cannot set up {} with a key of {} bytes", name, keyLength);
 }
 

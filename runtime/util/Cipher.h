@@ -11,10 +11,10 @@ class Cipher {
 public:
     enum class Direction { Decrypt, Encrypt };
 
-    Cipher(const std::string& name, Direction direction, std::string_view key, std::string_view iv = {},
-           int offset = 0);
+    Cipher(const std::string& name, Direction direction, std::string_view key, std::string_view iv = {});
 
-    /// Gives "" when the cipher is not available or did not accept its key, vector or offset.
+    /// False when the cipher is not available or did not accept its key or vector; `apply` then gives "".
+    bool isReady() const { return m_bReady; }
     std::string apply(std::string_view data);
 
 private:
