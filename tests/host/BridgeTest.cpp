@@ -122,9 +122,9 @@ TEST_F(Bridge, ACallThatFailsDoesNothingAndSpoilsNoLaterOne) {
     callJava({"NoSuchMethod", "()V"});
     MyLog::info("only Android has %s", "this class");
     std::jthread([] { EXPECT_EQ(SysFunc::GetChannel(), ""); }).join();
-    EXPECT_THAT(m_vLog, testing::IsSupersetOf({"Failed to find static method id of NoSuchMethod",
-                                               "the jni method is not exits",
-                                               "Failed to get the environment using GetEnv()"}));
+    EXPECT_THAT(m_vLog,
+                testing::IsSupersetOf({"Failed to find static method id of NoSuchMethod", "the jni method is not exits",
+                                       "Failed to get the environment using GetEnv()"}));
 
     const JavaResult thrown = callJava({"parseInt", "(Ljava/lang/String;)I", "java/lang/Integer"}, {"no number"});
     EXPECT_EQ(thrown, JavaResult{});
@@ -181,6 +181,7 @@ TEST_F(Bridge, InPracticeOnlyTheCodeOnTheConsolePasses) {
 
 TEST_F(Bridge, InPracticeAPaymentSucceedsOnlyWhenTheServerCreditsIt) {
     httplib::Server server;
+    server.set_keep_alive_max_count(1);
     server.Post("/pay", [](const httplib::Request& request, httplib::Response& response) {
         response.status = request.get_param_value("order") == "单😀&1" ? 200 : 404;
     });
