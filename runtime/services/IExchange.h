@@ -25,8 +25,8 @@ using st_orderProductInfo = CMD_GP_UserOrderRep;
 
 /// Hears the shop's replies. The `result` of a list is 0 when as many rows came as the server announced, else 1.
 ///
-/// The type of a text tells its charset: a FixedText in a record is still gb2312, for the listener to convert when
-/// it shows it, and a std::string is UTF-8 already.
+/// The type of a text tells its charset: a FixedText in a record is still gb2312, which the listener shows
+/// through fromWire, and a std::string is UTF-8 already.
 class IExchange {
 public:
     virtual ~IExchange() = default;

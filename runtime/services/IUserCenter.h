@@ -38,8 +38,8 @@ struct st_SpreaderInfo {
 
 /// Hears the user centre's replies.
 ///
-/// The type of a text tells its charset: a FixedText in a record is still gb2312, for the listener to convert when
-/// it shows it, and a std::string is UTF-8 already. A record's counts are within its arrays.
+/// The type of a text tells its charset: a FixedText in a record is still gb2312, which the listener shows
+/// through fromWire, and a std::string is UTF-8 already. A record's counts are within its arrays.
 class IUserCenter {
 public:
     virtual ~IUserCenter() = default;

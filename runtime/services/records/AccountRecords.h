@@ -5,7 +5,7 @@
 #include "runtime/util/Record.h"
 
 /// A gender as these requests carry it.
-enum class WireGender : std::uint16_t { Unchanged = 0, Female = '0', Male = '1' };
+enum class WireGender : std::uint16_t { kUnchanged = 0, kFemale = '0', kMale = '1' };
 
 /// An empty text leaves that value as it is.
 struct CMD_GP_ModifyUserInfoReq {

@@ -4,11 +4,11 @@
 
 #include "runtime/util/Record.h"
 
-/// Every type but WebPage is a lottery.
-enum class ActivityType : std::uint16_t { WebPage = 1, Lottery = 2 };
+/// Every type but kWebPage is a lottery.
+enum class ActivityType : std::uint16_t { kWebPage = 1, kLottery = 2 };
 
-/// Every state but NotStarted and Ended is running.
-enum class ActivityState : std::uint16_t { NotStarted = 1, Running = 2, Ended = 3 };
+/// Every state but kNotStarted and kEnded is running.
+enum class ActivityState : std::uint16_t { kNotStarted = 1, kRunning = 2, kEnded = 3 };
 
 struct tagActivityEntry {
     ActivityType type;

@@ -4,7 +4,7 @@
 
 #include "runtime/util/Record.h"
 
-enum class BankOperation : std::uint16_t { Save = 1, TakeOut = 2 };
+enum class BankOperation : std::uint16_t { kSave = 1, kTakeOut = 2 };
 
 struct CMD_GP_UserBankInfoReq {
     static constexpr std::uint16_t kSub = 330;
