@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <list>
 
 #include "engine/base/Log.h"
@@ -11,11 +12,12 @@ namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
+constexpr int kLongestWaitMs = 100;
 
 /// One download. It is a member of the multi handle for as long as it lives.
 class Transfer {
 public:
-    Transfer(CURLM* multi, HttpRequest request, std::weak_ptr<const void> owner, HttpClient::Callback done)
+    Transfer(CURLM* multi, HttpRequest request, NodeRef<> owner, HttpClient::Callback done)
         : m_pMulti(multi), m_request(std::move(request)), m_owner(std::move(owner)), m_done(std::move(done)) {
         set(CURLOPT_URL, m_request.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, kProtocols);
@@ -39,7 +41,7 @@ public:
     Transfer& operator=(const Transfer&) = delete;
 
     bool uses(const CURL* easy) const { return easy == m_pEasy; }
-    bool isOver() const { return m_bFinished || m_owner.expired(); }
+    bool isOver() const { return m_bFinished || !m_owner; }
 
     void finish(CURLcode result) {
         m_bFinished = true;
@@ -53,7 +55,7 @@ public:
     }
 
     void deliver() const {
-        if (!m_owner.expired()) m_done(m_response);
+        if (m_owner) m_done(m_response);
     }
 
 private:
@@ -70,7 +72,7 @@ private:
     CURLM* m_pMulti;
     CURL* m_pEasy = curl_easy_init();
     HttpRequest m_request;
-    std::weak_ptr<const void> m_owner;
+    NodeRef<> m_owner;
     HttpClient::Callback m_done;
     HttpResponse m_response;
     bool m_bFinished = false;
@@ -90,8 +92,7 @@ struct HttpClient::Transfers {
         curl_global_cleanup();
     }
 
-    void advance(std::chrono::milliseconds patience) {
-        if (patience.count() > 0) curl_multi_poll(multi, nullptr, 0, static_cast<int>(patience.count()), nullptr);
+    void advance() {
         int count = 0;
         curl_multi_perform(multi, &count);
         while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
@@ -118,22 +119,29 @@ HttpClient& HttpClient::shared() {
     return client;
 }
 
-HttpClient::HttpClient() = default;
-HttpClient::~HttpClient() = default;
+HttpClient::HttpClient() : m_pTransfers(std::make_unique<Transfers>()) {
+    Director::shared().addService(*this);
+}
 
-void HttpClient::get(const HttpRequest& request, std::weak_ptr<const void> owner, Callback done) {
-    if (!m_pTransfers) m_pTransfers = std::make_unique<Transfers>();
+HttpClient::~HttpClient() {
+    Director::shared().removeService(*this);
+}
+
+void HttpClient::get(const HttpRequest& request, NodeRef<> owner, Callback done) {
     m_pTransfers->list.emplace_back(m_pTransfers->multi, request, std::move(owner), std::move(done));
 }
 
-void HttpClient::poll(std::chrono::milliseconds patience) {
-    if (!isBusy()) return;
-    m_pTransfers->advance(patience);
+void HttpClient::poll() {
+    if (m_pTransfers->list.empty()) return;
+    m_pTransfers->advance();
     for (const Transfer& transfer : m_pTransfers->takeOver()) transfer.deliver();
 }
 
-bool HttpClient::isBusy() const {
-    return m_pTransfers && !m_pTransfers->list.empty();
+void HttpClient::finish() {
+    while (!std::ranges::all_of(m_pTransfers->list, &Transfer::isOver)) {
+        curl_multi_poll(m_pTransfers->multi, nullptr, 0, kLongestWaitMs, nullptr);
+        m_pTransfers->advance();
+    }
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/scene/Director.h"
+
 namespace engine {
 
 struct HttpRequest {
@@ -24,23 +26,20 @@ struct HttpResponse {
 };
 
 /// Downloads over http and https without blocking. The frame loop polls it, so results arrive on the engine's thread.
-class HttpClient {
+class HttpClient final : public FrameService {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
 
     static HttpClient& shared();
 
     HttpClient();
-    ~HttpClient();
+    ~HttpClient() override;
 
-    /// `done` runs once, in a later `poll`, unless `owner` has gone by then: that drops the download.
-    void get(const HttpRequest& request, std::weak_ptr<const void> owner, Callback done);
+    /// `done` runs once, in a later frame, unless `owner` has gone by then: that drops the download.
+    void get(const HttpRequest& request, NodeRef<> owner, Callback done);
 
-    /// Moves the downloads on and delivers the finished ones. While any is under way it waits up to `patience` for
-    /// the network: a frame loop on a virtual clock would otherwise outrun every server.
-    void poll(std::chrono::milliseconds patience = {});
-
-    bool isBusy() const;
+    void poll() override;
+    void finish() override;
 
 private:
     struct Transfers;

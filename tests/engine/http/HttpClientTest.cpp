@@ -58,19 +58,20 @@ private:
 class HttpClientTest : public testing::Test {
 protected:
     void finish() {
-        while (client.isBusy()) client.poll(10ms);
+        Director::shared().finishBackgroundWork();
+        Director::shared().step();
     }
 
     HttpResponse fetch(const HttpRequest& request) {
         std::optional<HttpResponse> result;
-        client.get(request, owner, [&](const HttpResponse& response) { result = response; });
+        client.get(request, *owner, [&](const HttpResponse& response) { result = response; });
         EXPECT_FALSE(result);
         finish();
         return result.value();
     }
 
-    HttpClient client;
-    std::shared_ptr<int> owner = std::make_shared<int>();
+    HttpClient& client = HttpClient::shared();
+    std::unique_ptr<Node> owner = std::make_unique<Node>();
 };
 
 const std::string kOk = "HTTP/1.0 200 OK\r\n\r\n";
@@ -101,14 +102,15 @@ TEST_F(HttpClientTest, SpeaksNoOtherProtocolEvenAfterARedirect) {
 }
 
 TEST_F(HttpClientTest, ACallbackMayEndTheOwnerOfTheNextAndAskAgain) {
-    const auto survivor = std::make_shared<int>();
+    Node survivor;
     std::string calls;
-    client.get({.url = "none://"}, owner, [&](const HttpResponse&) {
+    client.get({.url = "none://"}, *owner, [&](const HttpResponse&) {
         calls += "first ";
         owner.reset();
         client.get({.url = "none://"}, survivor, [&](const HttpResponse&) { calls += "third"; });
     });
-    client.get({.url = "none://"}, owner, [&](const HttpResponse&) { calls += "second "; });
+    client.get({.url = "none://"}, *owner, [&](const HttpResponse&) { calls += "second "; });
+    finish();
     finish();
     EXPECT_EQ(calls, "first third");
 }
