@@ -66,6 +66,8 @@ public:
     static AnimationCache& shared();
 
     void add(std::string name, Animation animation);
+    /// Adds `<animation delay="0.1"><frame name="a.png"/>...</animation>` under the name of its file.
+    void addFile(std::string_view file);
     std::optional<Animation> find(std::string_view name) const;
     void remove(std::string_view name);
 

@@ -188,6 +188,9 @@ protected:
     /// Draws the node itself, in its own coordinates.
     virtual void draw(Canvas& /*canvas*/) const {}
 
+    /// Shifts all children, without changing their positions.
+    void setChildOffset(Vec2 offset) { change(m_look.childOffset, offset); }
+
     /// Asks for a new frame, if the node is on the screen.
     void redraw() const;
     /// Sets a member that shows, and says whether that changed it.
@@ -209,6 +212,7 @@ private:
     struct Look {
         Vec2 position;
         Vec2 anchor;
+        Vec2 childOffset;
         Vec2 scale{1, 1};
         Size size;
         float rotation = 0;

@@ -44,7 +44,7 @@ void musicUtils::PlayMusic(std::string_view name, bool loop, bool rawPath) {
 
 void musicUtils::PlayEffect(std::string_view name, bool rawPath) {
     const std::string file = resolve(name, rawPath);
-    const float volume = CBaseFunc::ston(SysFunc::LoadStringData(StoredKeys::kEffectVolume)) / kFullVolume;
+    const float volume = CBaseFunc::ston(SysFunc::LoadStringData(stored::kEffectVolume)) / kFullVolume;
     _effectPath.push_back(file);
     // It starts at its volume, or a muted effect would be heard for an instant.
     if (!file.empty()) _audioIDMap[file] = Audio::shared().play(file, false, volume);
