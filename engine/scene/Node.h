@@ -62,7 +62,8 @@ public:
     /// children are tried first.
     template <class T = Node>
     T* find(std::string_view path) const {
-        return static_cast<T*>(findIf(path, [](const Node& node) { return dynamic_cast<const T*>(&node) != nullptr; }));
+        return static_cast<T*>(
+            findIf(path, [](const Node& node) { return dynamic_cast<const T*>(std::addressof(node)) != nullptr; }));
     }
     Node* findIf(std::string_view path, const std::function<bool(const Node&)>& accepts) const;
 
