@@ -38,14 +38,19 @@ std::optional<Card> FourJokerKey(const RankCounts& cards) {
     return gapless && IsHigher(next, top) ? next : top;
 }
 
-/// The key of the cards as a string of this shape: the point of its last rank.
-std::optional<Card> StringKey(const RankCounts& cards, const Shape& shape) {
-    if (cards.total() != shape.ranks * shape.perRank || cards.largestGroup() > shape.perRank) return std::nullopt;
-    if (shape.perRank == kMaxJokers && cards.rankCount() == shape.ranks - 1) return FourJokerKey(cards);
-    if (cards.rankCount() != shape.ranks) return std::nullopt;
-    const auto start = StartOfWindow(cards, shape.ranks);
+/// Whether the numbers of cards suit a shape, in whatever ranks. The jokers make up what is lacking: a whole rank
+/// only in a string of fours.
+bool GLTool(const RankCounts& cards, const Shape& shape) {
+    if (cards.total() != shape.ranks * shape.perRank || cards.largestGroup() > shape.perRank) return false;
+    return cards.rankCount() == shape.ranks || (cards.rankCount() == shape.ranks - 1 && shape.perRank == kMaxJokers);
+}
+
+/// The key of a string, the point of its last rank, when the ranks follow one another.
+std::optional<Card> GetCardIndexAndNum(const RankCounts& cards, bool fourJokerRank) {
+    if (fourJokerRank) return FourJokerKey(cards);
+    const auto start = StartOfWindow(cards, cards.rankCount());
     if (!start) return std::nullopt;
-    return PointOf(*start + shape.ranks - 1);
+    return PointOf(*start + cards.rankCount() - 1);
 }
 
 BombRating Rating(Card key, int power) {
@@ -75,7 +80,8 @@ std::optional<BombRating> IsGongLong(const RankCounts& cards) {
     if (cards.jokers() > kMaxJokers) return std::nullopt;
     const bool withJokers = cards.jokers() > 0;
     for (const Shape& shape : kShapes) {
-        if (const auto key = StringKey(cards, shape)) {
+        if (!GLTool(cards, shape)) continue;
+        if (const auto key = GetCardIndexAndNum(cards, cards.rankCount() < shape.ranks)) {
             return Rating(*key, StringPower(shape.ranks, shape.perRank, withJokers));
         }
     }

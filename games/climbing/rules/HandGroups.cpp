@@ -6,6 +6,13 @@
 namespace climbing {
 
 HandGroups::HandGroups(CardSpan hand) : m_iJokers(GetKingNum(hand)) {
+    GetGroupTypeByPoint(hand);
+    std::iota(m_ranksBySize.begin(), m_ranksBySize.end(), 0);
+    std::ranges::sort(m_ranksBySize, std::less{}, [this](int rank) { return group(rank).size() * kRankCount + rank; });
+}
+
+// A counting sort, which keeps the hand order within each rank.
+void HandGroups::GetGroupTypeByPoint(CardSpan hand) {
     for (Card card : hand) {
         if (PokerDef::IsCard(card)) ++m_starts[GroupOf(card) + 1];
     }
@@ -16,9 +23,6 @@ HandGroups::HandGroups(CardSpan hand) : m_iJokers(GetKingNum(hand)) {
     for (Card card : hand) {
         if (PokerDef::IsCard(card)) m_vCards[next[GroupOf(card)]++] = card;
     }
-
-    std::iota(m_ranksBySize.begin(), m_ranksBySize.end(), 0);
-    std::ranges::sort(m_ranksBySize, std::less{}, [this](int rank) { return group(rank).size() * kRankCount + rank; });
 }
 
 int HandGroups::GroupOf(Card card) {

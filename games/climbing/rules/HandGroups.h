@@ -34,6 +34,7 @@ private:
     static constexpr int kSmallJokers = kRankCount;
     static constexpr int kBigJokers = kRankCount + 1;
 
+    void GetGroupTypeByPoint(CardSpan hand);
     static int GroupOf(Card card);
     CardSpan group(int index) const { return group(index, index); }
     CardSpan group(int first, int last) const {
