@@ -46,7 +46,8 @@ Transform Node::toParentTransform() const {
         transform = Transform{cosine, -sine, sine, cosine} * transform;
     }
     const Vec2 pivot{m_look.anchor.x * m_look.size.width, m_look.anchor.y * m_look.size.height};
-    const Vec2 origin = m_look.position - transform.apply(pivot);
+    const Vec2 shift = m_pParent ? m_pParent->m_look.childOffset : Vec2{};
+    const Vec2 origin = m_look.position + shift - transform.apply(pivot);
     transform.tx = origin.x;
     transform.ty = origin.y;
     return transform;

@@ -23,8 +23,9 @@ void Button::arrange() {
 }
 
 void Button::draw(Canvas& canvas) const {
-    const SpriteFrame& ownLook = !isBright() ? m_disabledFrame : isPressed() ? m_pressedFrame : frame();
-    const Color tint = ownLook ? kWhite : isPressed() ? shade() * kPressedShade : shade();
+    const bool isDown = isPressed() || m_bHighlighted;
+    const SpriteFrame& ownLook = !isBright() ? m_disabledFrame : isDown ? m_pressedFrame : frame();
+    const Color tint = ownLook ? kWhite : isDown ? shade() * kPressedShade : shade();
     const Canvas::Scope look(canvas, {.ty = isPressed() ? -kPressedSink : 0}, tint);
     if (const SpriteFrame& shown = ownLook ? ownLook : frame()) canvas.drawFrame(shown, Rect::of(size()), insets());
 

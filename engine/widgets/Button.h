@@ -15,6 +15,9 @@ public:
     void setDisabledImage(std::string_view image) { change(m_disabledFrame, loadImage(image)); }
     /// From the button's centre.
     void setTitleOffset(Vec2 offset) { change(m_titleOffset, offset); }
+    /// Keeps the pressed picture up, as the chosen one of a row of tabs does.
+    void setHighlighted(bool highlighted) { change(m_bHighlighted, highlighted); }
+    bool isHighlighted() const { return m_bHighlighted; }
 
 protected:
     std::unique_ptr<Node> copy() const override { return std::make_unique<Button>(*this); }
@@ -27,6 +30,7 @@ private:
     SpriteFrame m_disabledFrame;
     Inlay<Label> m_title;
     Vec2 m_titleOffset;
+    bool m_bHighlighted = false;
 };
 
 }  // namespace engine

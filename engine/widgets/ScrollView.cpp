@@ -118,9 +118,8 @@ void ScrollView::scrollIntoView(const Node& node) {
         const Rect world = node.worldRect();
         const Vec2 low = view->toLocal(world.origin());
         const Vec2 high = view->toLocal({world.right(), world.top()});
-        const Vec2 move = view->alongDirection(
-            {moveToShow(low.x, high.x, view->size().width), -moveToShow(low.y, high.y, view->size().height)});
-        if (move != Vec2{} && view->takesTouches()) view->scrollTo(view->m_scrolled + move);
+        const Vec2 move{moveToShow(low.x, high.x, view->size().width), -moveToShow(low.y, high.y, view->size().height)};
+        if (move != Vec2{}) view->scrollTo(view->m_scrolled + move);
     }
 }
 

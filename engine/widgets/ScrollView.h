@@ -29,7 +29,7 @@ public:
     /// Holds the area where it is, even beyond an edge.
     void stopScrolling();
 
-    /// Has each scroll view above `node` that the player could scroll show it, at once and by the shortest way.
+    /// Has each scroll view above `node` show it, at once and by the shortest way.
     static void scrollIntoView(const Node& node);
 
 protected:
