@@ -1,0 +1,157 @@
+#include "engine/base/Clock.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/text/BitmapLabel.h"
+#include "engine/text/Label.h"
+#include "engine/window/Offscreen.h"
+#include "tests/engine/Stage.h"
+
+namespace engine {
+namespace {
+
+class Drawing : public Stage {
+protected:
+    template <class T = Sprite, class... Args>
+    T& addAt(Vec2 position, Args&&... args) {
+        T& node = scene.add<T>(std::forward<Args>(args)...);
+        node.setPosition(position);
+        return node;
+    }
+
+    /// The pixel whose lowest corner is that world point.
+    Color at(int x, int y) {
+        screen.draw();
+        return screen.pixel(x, 719 - y);
+    }
+
+    Offscreen screen;
+};
+
+TEST_F(Drawing, ZOrderClippingAndCascadingTint) {
+    Node& parent = addAt<ColorLayer>({10, 10}, kRed, Size{20, 20});
+    parent.add<ColorLayer>(kBlue, Size{40, 20}).setZOrder(-1);
+    parent.add<ColorLayer>(kWhite, Size{5, 40});
+    EXPECT_EQ(at(20, 20), kRed);
+    EXPECT_EQ(at(40, 20), kBlue);
+    EXPECT_EQ(at(12, 45), kWhite);
+
+    parent.setColor(kGreen);
+    parent.setOpacity(128);
+    EXPECT_EQ(at(12, 45), (Color{0, 128, 0}));
+
+    parent.setClipping(true);
+    addAt<ColorLayer>({100, 100}, kBlue, Size{5, 5});
+    EXPECT_EQ(at(12, 30), kBlack);
+    EXPECT_EQ(at(100, 100), kBlue);
+}
+
+TEST_F(Drawing, ASpriteIsCopiedPixelForPixelAndCanBeTurnedAndMirrored) {
+    writePicture("flag.png", 21, 9, {kRed, kGreen, kBlue});
+    Sprite& flag = addAt({100.2f, 100}, "flag.png");
+    for (int x = 0; x < 21; ++x) EXPECT_EQ(at(90 + x, 100), (x < 7 ? kRed : x < 14 ? kGreen : kBlue)) << x;
+    EXPECT_EQ(at(89, 100), kBlack);
+    EXPECT_EQ(at(111, 100), kBlack);
+
+    flag.setScale({-1, 1});
+    EXPECT_EQ(at(93, 100), kBlue);
+    flag.setScale(1);
+    flag.setRotation(90);
+    EXPECT_EQ(at(100, 106), kRed);
+}
+
+TEST_F(Drawing, ANineSliceKeepsItsBorders) {
+    writePicture("plate.png", 12, 12, {kRed, kGreen, kBlue});
+    Sprite& plate = addAt({100, 100}, "plate.png");
+    plate.setInsets({4, 4, 4, 4});
+    plate.setFixedSize({100, 40});
+    for (const auto& [x, color] : {std::pair{50, kRed}, {53, kRed}, {54, kGreen}, {145, kGreen}, {146, kBlue}}) {
+        for (const int y : {80, 100, 119}) EXPECT_EQ(at(x, y), color) << x << ", " << y;
+    }
+}
+
+TEST_F(Drawing, ARadialTimerShowsASectorFromTwelveOClock) {
+    writePicture("dial.png", 40, 40, {kRed, kGreen});
+    auto& dial = addAt<RadialTimer>({100, 100}, "dial.png");
+    dial.run(progressFromTo(1, 100, 0));
+    director.step(0.75f);
+    EXPECT_EQ(at(118, 118), kGreen);
+    EXPECT_EQ(at(110, 95), kBlack);
+    EXPECT_EQ(at(90, 110), kBlack);
+    dial.setReversed(true);
+    EXPECT_EQ(at(118, 118), kBlack);
+    EXPECT_EQ(at(90, 110), kRed);
+}
+
+TEST_F(Drawing, ABitmapLabelAdvancesByItsFontAndSkipsUnknownCharacters) {
+    writePicture("fonts/n.png", 20, 10, {kRed, kBlue});
+    write("fonts/n.fnt", R"(<font texture="n.png" height="10"><glyph char="1" x="0" y="0" w="10" h="10" advance="12"/>
+        <glyph char="万" x="10" y="0" w="10" h="10" advance="8"/></font>)");
+    auto& label = addAt<BitmapLabel>({17, 5}, "1?1万", "fonts/n.fnt");
+    EXPECT_EQ(label.size(), (Size{34, 10}));
+    EXPECT_EQ(at(11, 5), kBlack);
+    EXPECT_EQ(at(12, 5), kRed);
+    EXPECT_EQ(at(33, 5), kBlue);
+}
+
+TEST_F(Drawing, ALargeScreenUsesTheDoubleDensityCopyOfASheet) {
+    writePicture("s/a.png", 20, 10, {kBlack, kRed});
+    writePicture("2x/s/a.png", 40, 20, {kBlack, kGreen});
+    write("s/a.plist", R"(<sheet texture="a.png"><frame name="f.png" x="10" y="0" w="10" h="10"/></sheet>)");
+    SpriteFrameCache::shared().addSheet("s/a.plist");
+    addAt({5, 715}, "f.png");
+    EXPECT_EQ(at(0, 715), kRed);
+
+    Offscreen large(2560, 1440);
+    large.draw();
+    EXPECT_EQ(large.pixel(0, 0), kGreen);
+    EXPECT_EQ(large.pixel(19, 19), kGreen);
+    EXPECT_EQ(large.pixel(20, 19), kBlack);
+}
+
+TEST_F(Drawing, OnlyAVisibleChangeDrawsAndOnlyChangedTextIsRasterised) {
+    Label& label = addAt<Label>({100, 100}, "欢乐豆 100");
+    Node& hiddenPanel = scene.add();
+    Label& hiddenLabel = hiddenPanel.add<Label>("隐藏");
+    hiddenPanel.setVisible(false);
+    EXPECT_TRUE(screen.draw());
+
+    label.setText("欢乐豆 100");
+    label.setPosition({100, 100});
+    hiddenLabel.setText("还是隐藏");
+    runFor(1);
+    EXPECT_FALSE(screen.draw());
+
+    label.setPosition({200, 100});
+    EXPECT_TRUE(screen.draw());
+    EXPECT_EQ(screen.canvas().uploadCount(), 1);
+    label.setText("欢乐豆 200");
+    EXPECT_TRUE(screen.draw());
+    EXPECT_EQ(screen.canvas().uploadCount(), 2);
+    label.removeFromParent();
+    EXPECT_TRUE(screen.draw());
+}
+
+TEST_F(Drawing, PixelsThatHaveNotBeenDrawnForAWhileAreFreedAndComeBack) {
+    VirtualClock clock;
+    useClock(&clock);
+    writePicture("page.png", 10, 10, {kRed});
+    Sprite& page = addAt({5, 5}, "page.png");
+    for (const auto& [secondsHidden, uploads] : {std::pair{0, 1}, {1, 1}, {60, 2}}) {
+        page.setVisible(false);
+        clock.advance(secondsHidden);
+        EXPECT_EQ(at(5, 5), kBlack);
+        page.setVisible(true);
+        EXPECT_EQ(at(5, 5), kRed);
+        EXPECT_EQ(screen.canvas().uploadCount(), uploads);
+    }
+    useClock(nullptr);
+}
+
+TEST_F(Drawing, TextIsInkedInsideItsLabelWithItsOutlineAround) {
+    addAt<Label>({100, 100}, "十", TextStyle{.fontSize = 80, .color = kRed, .outlineColor = kBlue, .outlineWidth = 4});
+    EXPECT_EQ(at(100, 80), kRed);
+    EXPECT_EQ(at(105, 80), kBlue);
+    EXPECT_EQ(at(115, 80), kBlack);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "engine/window/Window.h"
+
+namespace engine {
+namespace {
+
+/// Notes what reaches it of the events that it sends to its own window, then interrupts the process.
+struct Probe : Application {
+    bool onLaunch() override {
+        auto scene = std::make_unique<Scene>();
+        scene->listen({.ended = [this](const Touch& touch) {
+            heard.push_back("tap " + std::to_string(int(touch.location.x)) + " " +
+                            std::to_string(int(touch.location.y)));
+        }});
+        scene->run(sequence(call(sendEvents), delay(0.05f), call([] { std::raise(SIGINT); })));
+        Director::shared().replaceScene(std::move(scene));
+        return true;
+    }
+    void onBackKey() override { heard.emplace_back("back"); }
+    void onBackground() override { heard.emplace_back("background"); }
+
+    static void sendEvents() {
+        SDL_Event events[] = {
+            {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}},
+            {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 100, .y = 50}},
+            {.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 100, .y = 50}},
+            {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}},
+            {.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}},
+        };
+        for (SDL_Event& event : events) SDL_PushEvent(&event);
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST(Window, TheMouseIsATouchEscIsBackAndAnInterruptEndsCleanly) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::signal(SIGINT, SIG_DFL);
+    Probe probe;
+    EXPECT_EQ(runInWindow(probe, {"test", 640, 400}), 0);
+    EXPECT_THAT(probe.heard, testing::ElementsAre("tap 200 700", "back"));
+    EXPECT_EQ(Director::shared().runningScene(), nullptr);
+}
+
+TEST(Window, WithoutADisplayItFailsInsteadOfRunningUnseen) {
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) ::unsetenv(name);
+    Probe probe;
+    EXPECT_EQ(runInWindow(probe, {"test"}), 1);
+    EXPECT_THAT(probe.heard, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace engine
