@@ -12,7 +12,7 @@ constexpr float kPadding = 4;
 constexpr float kCaretWidth = 2;
 constexpr float kBlinkSeconds = 0.53f;
 constexpr const char* kBlinkTimer = "caret";
-constexpr char32_t kPasswordDot = U'•';
+constexpr char32_t kPasswordMark = U'*';
 constexpr Color kSelection{80, 150, 255, 110};
 constexpr int kBeforeTheScene = -1;
 
@@ -153,7 +153,7 @@ void EditBox::showEdit() {
 std::u32string EditBox::shownCharacters() const {
     std::u32string shown = m_buffer.characters();
     shown.insert(m_buffer.caret(), m_composition);
-    if (m_bPassword) std::ranges::fill(shown, kPasswordDot);
+    if (m_bPassword) std::ranges::fill(shown, kPasswordMark);
     return shown;
 }
 

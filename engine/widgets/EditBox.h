@@ -33,7 +33,7 @@ public:
     /// In characters; 0 is no limit.
     void setMaxLength(std::size_t length) { m_buffer.setMaxLength(length); }
     void setInputMode(InputMode mode) { m_buffer.setInputMode(mode); }
-    /// Shows a dot for each character, and refuses to copy.
+    /// Shows a star for each character, and refuses to copy.
     void setPassword(bool password);
     /// The delegate must live as long as the box.
     void setDelegate(EditBoxDelegate* delegate) { m_pDelegate = delegate; }

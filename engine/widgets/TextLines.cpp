@@ -13,12 +13,19 @@ float widthOf(std::u32string_view characters, const TextStyle& style) {
     return measureText("|" + encodeUtf8(characters) + "|", style).width - measureText("||", style).width;
 }
 
-/// How many of the characters fit in the width; at least one.
+bool isInWord(char32_t character) {
+    return character > U' ' && character <= U'~';
+}
+
+/// How many of the characters go on a line of that width: at least one, and whole Latin words where it can.
 std::size_t countFitting(std::u32string_view characters, const TextStyle& style, float width) {
     std::size_t count = 0;
     for (float used = 0; count < characters.size(); ++count) {
         used += widthOf(characters.substr(count, 1), style);
-        if (used > width && count > 0) break;
+        if (used <= width || count == 0) continue;
+        std::size_t wordStart = count;
+        while (wordStart > 0 && isInWord(characters[wordStart]) && isInWord(characters[wordStart - 1])) --wordStart;
+        return wordStart > 0 ? wordStart : count;
     }
     return count;
 }
@@ -52,7 +59,8 @@ std::size_t TextLines::indexAt(Vec2 point) const {
     while (row + 1 < m_vLines.size() && point.y < bottomOf(row)) ++row;
     const Line& line = m_vLines[row];
     std::size_t index = line.first;
-    while (index < line.first + line.characters.size() && point.x > (line.xOf(index) + line.xOf(index + 1)) / 2) ++index;
+    while (index < line.first + line.characters.size() && point.x > (line.xOf(index) + line.xOf(index + 1)) / 2)
+        ++index;
     return index;
 }
 
