@@ -1,5 +1,6 @@
 #include "runtime/services/CExchange.h"
 
+#include "runtime/services/SharedInstance.h"
 #include "runtime/services/WireText.h"
 #include "runtime/session/GameDataCache.h"
 
@@ -12,8 +13,11 @@ st_ShopProduct shopProduct(const auto& row, std::uint32_t kind) {
 }  // namespace
 
 CExchange* CExchange::sharedCExchange() {
-    static CExchange instance;
-    return &instance;
+    return SharedInstance<CExchange>::get();
+}
+
+void CExchange::ReleaseCExchange(CExchange* client) {
+    SharedInstance<CExchange>::release(client);
 }
 
 void CExchange::SignIn() {

@@ -14,6 +14,7 @@ using CExchangeListener = ServiceClient<IExchange>;
 class CExchange final : public CExchangeListener {
 public:
     static CExchange* sharedCExchange();
+    static void ReleaseCExchange(CExchange* client);
 
     void SignIn();
     void GetAward(int awardId);

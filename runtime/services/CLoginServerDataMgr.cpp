@@ -4,6 +4,7 @@
 #include "runtime/platform/SysFunc.h"
 #include "runtime/services/CExchange.h"
 #include "runtime/services/CUserCenter.h"
+#include "runtime/services/SharedInstance.h"
 #include "runtime/services/WireText.h"
 #include "runtime/session/ILobby.h"
 
@@ -15,8 +16,12 @@ CLoginServerDataMgr::CLoginServerDataMgr() {
 }
 
 CLoginServerDataMgr* CLoginServerDataMgr::sharedCLoginServerDataMgr() {
-    static CLoginServerDataMgr instance;
-    return &instance;
+    return SharedInstance<CLoginServerDataMgr>::get();
+}
+
+void CLoginServerDataMgr::ReleaseCLoginServerDataMgr(CLoginServerDataMgr* manager) {
+    if (g_lpLobby && g_lpLobby->GetLogin() == manager) g_lpLobby->SetLogin(nullptr);
+    SharedInstance<CLoginServerDataMgr>::release(manager);
 }
 
 void CLoginServerDataMgr::SetAddress(std::string_view host, int port) {

@@ -12,7 +12,10 @@
 /// Accounts and passwords are given in UTF-8; only CUserCenter converts them. Of a password only its MD5 text is kept.
 class CLoginServerDataMgr final : public ILogin {
 public:
+    CLoginServerDataMgr();
+
     static CLoginServerDataMgr* sharedCLoginServerDataMgr();
+    static void ReleaseCLoginServerDataMgr(CLoginServerDataMgr* manager);
 
     /// The listener is not owned; null takes it away.
     void SetListener(ILoginListener* listener) { m_pListener = listener; }
@@ -46,8 +49,6 @@ private:
         std::string account;
         std::string passwordMd5;
     };
-
-    CLoginServerDataMgr();
 
     void connect(Mode mode);
     void sendLogin() const;

@@ -1,5 +1,6 @@
 #include "runtime/services/CUserCenter.h"
 
+#include "runtime/services/SharedInstance.h"
 #include "runtime/services/WireText.h"
 
 namespace {
@@ -15,8 +16,11 @@ st_SpreaderInfo spreaderInfo(const CMD_GP_UserGetSpreaderInfoResult& reply) {
 }  // namespace
 
 CUserCenter* CUserCenter::sharedCUserCenter() {
-    static CUserCenter instance;
-    return &instance;
+    return SharedInstance<CUserCenter>::get();
+}
+
+void CUserCenter::ReleaseCUserCenter(CUserCenter* client) {
+    SharedInstance<CUserCenter>::release(client);
 }
 
 void CUserCenter::OnRespUser(std::uint16_t sub, Payload payload) {

@@ -20,6 +20,7 @@ public:
     using TextError = std::optional<std::string>;
 
     static CUserCenter* sharedCUserCenter();
+    static void ReleaseCUserCenter(CUserCenter* client);
 
     static TextError CheckAccountError(std::string_view account);
     static TextError CheckNewPasswordError(std::string_view password);

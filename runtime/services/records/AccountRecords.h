@@ -11,7 +11,7 @@ enum class WireGender : std::uint16_t { kUnchanged = 0, kFemale = '0', kMale = '
 struct CMD_GP_ModifyUserInfoReq {
     static constexpr std::uint16_t kSub = 105;
 
-    WireGender gender;
+    WireGender gender{};
     FixedText<32> nickname;
     FixedText<32> newAccount;
     FixedText<32> account;
@@ -25,7 +25,7 @@ static_assert(wireSize<CMD_GP_ModifyUserInfoReq> == 98);
 struct CMD_GP_ModifyUserInfoRep {
     static constexpr std::uint16_t kSub = 106;
 
-    std::int16_t result;  ///< 0 on success
+    std::int16_t result = 0;  ///< 0 on success
     FixedText<32> account;
     FixedText<128> message;
 
@@ -46,7 +46,7 @@ static_assert(wireSize<CMD_GP_CheckUserIDReq> == 32);
 struct CMD_GP_CheckUserIDRep {
     static constexpr std::uint16_t kSub = 108;
 
-    std::int16_t result;  ///< 0 when free
+    std::int16_t result = 0;  ///< 0 when free
     FixedText<32> account;
     FixedText<64> message;
 
@@ -66,7 +66,7 @@ static_assert(wireSize<CMD_GP_CheckNickNameReq> == 32);
 struct CMD_GP_CheckNickNameRep {
     static constexpr std::uint16_t kSub = 110;
 
-    std::int16_t result;  ///< 0 when free
+    std::int16_t result = 0;  ///< 0 when free
     FixedText<32> nickname;
     FixedText<64> message;
 
@@ -77,7 +77,7 @@ static_assert(wireSize<CMD_GP_CheckNickNameRep> == 98);
 struct CMD_GP_RegisterReq {
     static constexpr std::uint16_t kSub = 111;
 
-    WireGender gender;
+    WireGender gender{};
     FixedText<32> account;
     FixedText<32> nickname;
     FixedText<33> passwordMd5;
@@ -93,7 +93,7 @@ static_assert(wireSize<CMD_GP_RegisterReq> == 164);
 struct CMD_GP_RegisterRep {
     static constexpr std::uint16_t kSub = 112;
 
-    std::int16_t result;  ///< 0 on success
+    std::int16_t result = 0;  ///< 0 on success
     FixedText<32> account;
     FixedText<64> message;
 
@@ -105,7 +105,7 @@ static_assert(wireSize<CMD_GP_RegisterRep> == 98);
 struct CMD_GP_UpdatePhoneReq {
     static constexpr std::uint16_t kSub = 113;
 
-    WireGender gender;
+    WireGender gender{};
     FixedText<32> account;
     FixedText<32> phone;
     FixedText<32> nickname;
@@ -121,7 +121,7 @@ static_assert(wireSize<CMD_GP_UpdatePhoneReq> == 164);
 struct CMD_GP_UpdatePhoneRep {
     static constexpr std::uint16_t kSub = 114;
 
-    std::int16_t result;  ///< 0 on success
+    std::int16_t result = 0;  ///< 0 on success
     FixedText<32> account;
     FixedText<128> message;
 
@@ -132,7 +132,7 @@ static_assert(wireSize<CMD_GP_UpdatePhoneRep> == 162);
 struct CMD_GP_ResetPasswordReq {
     static constexpr std::uint16_t kSub = 115;
 
-    std::uint32_t userId;
+    std::uint32_t userId = 0;
     FixedText<32> account;
     FixedText<33> passwordMd5;
     FixedText<32> smsCode;
@@ -146,7 +146,7 @@ static_assert(wireSize<CMD_GP_ResetPasswordReq> == 101);
 struct CMD_GP_ResetPasswordRep {
     static constexpr std::uint16_t kSub = 116;
 
-    std::int16_t result;  ///< 0 on success
+    std::int16_t result = 0;  ///< 0 on success
     FixedText<128> message;
     FixedText<32> account;
 
@@ -166,8 +166,8 @@ static_assert(wireSize<CMD_GP_UserInfoReq> == 36);
 struct CMD_GP_UserInfoRep {
     static constexpr std::uint16_t kSub = 118;
 
-    std::int16_t result;    ///< 0 on success
-    FixedText<32> account;  ///< the "userid" that the player logs in with
+    std::int16_t result = 0;  ///< 0 on success
+    FixedText<32> account;    ///< the "userid" that the player logs in with
     FixedText<32> nickname;
     FixedText<32> phone;  ///< empty when none is bound
 
@@ -180,7 +180,7 @@ static_assert(wireSize<CMD_GP_UserInfoRep> == 232);
 struct CMD_GP_UserInfoIDCARDReq {
     static constexpr std::uint16_t kSub = 310;
 
-    std::uint32_t userId;
+    std::uint32_t userId = 0;
 
     static constexpr void fields(auto& self, auto&& io) { io(self.userId); }
 };
@@ -189,7 +189,7 @@ static_assert(wireSize<CMD_GP_UserInfoIDCARDReq> == 4);
 struct CMD_GP_UserInfoIDCARDRep {
     static constexpr std::uint16_t kSub = 311;
 
-    std::uint32_t userId;
+    std::uint32_t userId = 0;
     FixedText<128> legalName;  ///< empty until the user is verified
 
     static constexpr void fields(auto& self, auto&& io) { io(self.userId, self.legalName); }
@@ -199,7 +199,7 @@ static_assert(wireSize<CMD_GP_UserInfoIDCARDRep> == 132);
 struct CMD_GP_UserAuthenticationReq {
     static constexpr std::uint16_t kSub = 312;
 
-    std::uint32_t userId;
+    std::uint32_t userId = 0;
     FixedText<32> legalName;
     FixedText<32> idNumber;
 
@@ -210,8 +210,8 @@ static_assert(wireSize<CMD_GP_UserAuthenticationReq> == 68);
 struct CMD_GP_UserAuthenticationRep {
     static constexpr std::uint16_t kSub = 313;
 
-    std::uint32_t userId;
-    std::int16_t result;  ///< 0 on success
+    std::uint32_t userId = 0;
+    std::int16_t result = 0;  ///< 0 on success
 
     static constexpr void fields(auto& self, auto&& io) { io(self.userId, self.result); }
 };

@@ -16,7 +16,7 @@ static_assert(wireSize<CMD_GP_UserBbsPopReq> == 32);
 struct CMD_GP_UserBbsPopResult {
     static constexpr std::uint16_t kSub = 211;
 
-    std::uint8_t action;  ///< what the notice's button does
+    std::uint8_t action = 0;  ///< what the notice's button does
     FixedText<64> title;
     FixedText<512> text;
 
@@ -38,7 +38,7 @@ struct CMD_GP_UserBbsScrollResult {
     static constexpr std::uint16_t kSub = 213;
     static constexpr std::int16_t kMaxLines = 10;
 
-    std::int16_t count;
+    std::int16_t count = 0;
     std::array<FixedText<100>, kMaxLines> lines;
 
     static constexpr void fields(auto& self, auto&& io) { io(self.count, self.lines); }
@@ -62,9 +62,9 @@ struct CMD_GP_UserBbsListResult {
     static constexpr std::uint16_t kSub = 215;
     static constexpr std::int16_t kMaxNotices = 3;
 
-    std::int16_t count;
-    std::array<std::uint16_t, kMaxNotices> types;  ///< 1 to 3, choosing the picture
-    std::array<std::uint32_t, kMaxNotices> ids;
+    std::int16_t count = 0;
+    std::array<std::uint16_t, kMaxNotices> types{};  ///< 1 to 3, choosing the picture
+    std::array<std::uint32_t, kMaxNotices> ids{};
     std::array<FixedText<100>, kMaxNotices> titles;
     std::array<FixedText<64>, kMaxNotices> times;
     std::array<FixedText<512>, kMaxNotices> texts;

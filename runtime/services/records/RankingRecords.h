@@ -7,8 +7,8 @@
 struct CMD_GP_UserRankingReq {
     static constexpr std::uint16_t kSub = 220;
 
-    std::uint32_t page;  ///< from 1
-    std::uint32_t userId;
+    std::uint32_t page = 0;  ///< from 1
+    std::uint32_t userId = 0;
 
     static constexpr void fields(auto& self, auto&& io) { io(self.page, self.userId); }
 };
@@ -17,9 +17,9 @@ static_assert(wireSize<CMD_GP_UserRankingReq> == 8);
 struct CMD_GP_UserRankingRecord {
     static constexpr std::uint16_t kSub = 221;
 
-    std::int16_t rank;
-    std::uint8_t gender;  ///< '0' is female
-    std::uint32_t beans;
+    std::int16_t rank = 0;
+    std::uint8_t gender = 0;  ///< '0' is female
+    std::uint32_t beans = 0;
     FixedText<32> nickname;
 
     static constexpr void fields(auto& self, auto&& io) {
@@ -31,9 +31,9 @@ static_assert(wireSize<CMD_GP_UserRankingRecord> == 43);
 struct CMD_GP_UserRankingRecordFinish {
     static constexpr std::uint16_t kSub = 222;
 
-    std::uint32_t totalRows;
-    std::uint32_t pageRows;
-    std::int32_t ownRank;  ///< 0 or less: not ranked
+    std::uint32_t totalRows = 0;
+    std::uint32_t pageRows = 0;
+    std::int32_t ownRank = 0;  ///< 0 or less: not ranked
     FixedText<64> updateTime;
 
     static constexpr void fields(auto& self, auto&& io) {
@@ -45,8 +45,8 @@ static_assert(wireSize<CMD_GP_UserRankingRecordFinish> == 80);
 struct CMD_GP_UserModifyRankingStatus {
     static constexpr std::uint16_t kSub = 314;
 
-    std::uint32_t userId;
-    std::uint8_t join;  ///< 1 joins the ranking, 0 leaves it
+    std::uint32_t userId = 0;
+    std::uint8_t join = 0;  ///< 1 joins the ranking, 0 leaves it
 
     static constexpr void fields(auto& self, auto&& io) { io(self.userId, self.join); }
 };
@@ -55,7 +55,7 @@ static_assert(wireSize<CMD_GP_UserModifyRankingStatus> == 5);
 struct CMD_GP_UserRepModifyRankingStatus {
     static constexpr std::uint16_t kSub = 315;
 
-    std::int16_t result;  ///< 1 joined, 0 left, anything else refused
+    std::int16_t result = 0;  ///< 1 joined, 0 left, anything else refused
 
     static constexpr void fields(auto& self, auto&& io) { io(self.result, unused<4>); }
 };
@@ -65,7 +65,7 @@ static_assert(wireSize<CMD_GP_UserRepModifyRankingStatus> == 6);
 struct CMD_GP_UserRepRankingStatus {
     static constexpr std::uint16_t kSub = 316;
 
-    std::uint8_t status;  ///< 1 on the list, 0 off it
+    std::uint8_t status = 0;  ///< 1 on the list, 0 off it
 
     static constexpr void fields(auto& self, auto&& io) { io(unused<4>, self.status); }
 };

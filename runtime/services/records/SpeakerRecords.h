@@ -7,7 +7,7 @@
 struct CMD_GP_UserSendLabaReq {
     static constexpr std::uint16_t kSub = 362;
 
-    std::uint32_t userId;
+    std::uint32_t userId = 0;
     CountedText<257> text;
 
     static constexpr void fields(auto& self, auto&& io) { io(self.userId, self.text); }
@@ -17,8 +17,8 @@ static_assert(wireSize<CMD_GP_UserSendLabaReq> == 6);
 struct CMD_GP_UserSendLabaRep {
     static constexpr std::uint16_t kSub = 363;
 
-    std::int16_t result;  ///< 0 on success
-    std::uint32_t beans;  ///< the new balance
+    std::int16_t result = 0;  ///< 0 on success
+    std::uint32_t beans = 0;  ///< the new balance
 
     static constexpr void fields(auto& self, auto&& io) { io(self.result, unused<4>, self.beans); }
 };
@@ -36,8 +36,8 @@ static_assert(wireSize<CMD_GP_UserCheckLabaReq> == 2);
 struct CMD_GP_UserCheckLabaRep {
     static constexpr std::uint16_t kSub = 365;
 
-    std::int16_t result;    ///< 0 when the line may be sent
-    CountedText<256> text;  ///< the line as the server would have it
+    std::int16_t result = 0;  ///< 0 when the line may be sent
+    CountedText<256> text;    ///< the line as the server would have it
 
     static constexpr void fields(auto& self, auto&& io) { io(self.result, self.text); }
 };
@@ -47,7 +47,7 @@ static_assert(wireSize<CMD_GP_UserCheckLabaRep> == 4);
 struct CMD_GP_UserSpeakMsg {
     static constexpr std::uint16_t kSub = 366;
 
-    std::uint16_t type;  ///< 1 a player's line, 2 a system line
+    std::uint16_t type = 0;  ///< 1 a player's line, 2 a system line
     CountedText<256> text;
 
     static constexpr void fields(auto& self, auto&& io) { io(self.type, self.text); }

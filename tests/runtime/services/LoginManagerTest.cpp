@@ -100,6 +100,13 @@ TEST_F(LoginManager, AFailedConnectionIsReportedAndItsAddressForgotten) {
     EXPECT_EQ(m_java.stored("LOGIN_IP"), "");
 }
 
+TEST_F(LoginManager, AReleasedManagerIsNoLongerTheSink) {
+    CLoginServerDataMgr::ReleaseCLoginServerDataMgr(&manager());
+    EXPECT_EQ(m_lobby.GetLogin(), nullptr);
+    const ILogin* fresh = &manager();
+    EXPECT_EQ(m_lobby.GetLogin(), fresh);
+}
+
 TEST_F(LoginManager, PrivateRoomRepliesArePassedOn) {
     connect();
     m_listener.take();
