@@ -20,6 +20,7 @@ public:
 
     Connection(BaseSock socket, Side side) : m_socket(std::move(socket)), m_codec(side) {}
 
+    int handle() const { return m_socket.GetHandle(); }
     bool isOpen() const { return m_socket.isConnected(); }
 
     /// A write that fails closes the connection, and no poll reports that.

@@ -15,6 +15,8 @@ public:
     /// Nobody is told.
     void close();
     bool isConnected() const { return m_connection && m_connection->isOpen(); }
+    /// Only while it is connected.
+    int handle() const { return m_connection->handle(); }
 
     void Send(CommandWord main, CommandWord sub, std::string_view payload = {});
 

@@ -47,6 +47,15 @@ void NetManager::forgetSink(const INetManagerCallback* sink) {
 
 void NetManager::Send(int id, CommandWord main, CommandWord sub, std::string_view payload) {
     if (const auto& client = m_entries[id].client) client->Send(main, sub, payload);
+    ++m_iMessagesSent;
+}
+
+std::vector<int> NetManager::openSockets() const {
+    std::vector<int> handles;
+    for (const auto& [id, entry] : m_entries) {
+        if (entry.client && entry.client->isConnected()) handles.push_back(entry.client->handle());
+    }
+    return handles;
 }
 
 void NetManager::OnUpdate(float dt) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "runtime/net/BaseSock.h"
 #include "runtime/net/CommandWord.h"
@@ -34,6 +35,11 @@ public:
     /// Polls the connections in the order of their ids.
     void OnUpdate(float dt);
 
+    // For a caller that wants to sleep until there is something to read.
+    std::vector<int> openSockets() const;
+    /// Heart-beats do not count.
+    std::uint64_t messagesSent() const { return m_iMessagesSent; }
+
     void OnPacket(int id, std::uint16_t main, std::uint16_t sub, Payload payload);
     void OnDisconnected(int id);
     void OnReconnected(int id);
@@ -48,6 +54,7 @@ private:
     NetClient& createSocket(int id, INetManagerCallback* sink);
 
     std::map<int, Entry> m_entries;
+    std::uint64_t m_iMessagesSent = 0;
 };
 
 }  // namespace NetEngine

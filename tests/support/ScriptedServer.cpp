@@ -38,6 +38,14 @@ std::vector<WireMessage> ScriptedServer::take() {
     return std::exchange(m_vReceived, {});
 }
 
+std::optional<WireMessage> ScriptedServer::takeOne() {
+    catchUp();
+    if (m_vReceived.empty()) return std::nullopt;
+    WireMessage oldest = std::move(m_vReceived.front());
+    m_vReceived.erase(m_vReceived.begin());
+    return oldest;
+}
+
 int ScriptedServer::heartBeats() {
     catchUp();
     return m_iHeartBeats;

@@ -37,6 +37,8 @@ public:
 
     /// The client's messages since the last call, without heart-beats.
     std::vector<WireMessage> take();
+    /// The oldest of them alone.
+    std::optional<WireMessage> takeOne();
 
     int heartBeats();
     /// How many connections it has accepted in all.

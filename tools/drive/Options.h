@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "runtime/net/BaseSock.h"
+
+namespace drive {
+
+struct Options {
+    /// The login server. Without one, the practice server runs in the process.
+    std::optional<NetEngine::Endpoint> server;
+    /// Whether `server` runs by itself, so that frames must leave it real time to answer.
+    bool serverIsLive = true;
+    /// The writable folder. Without one, nothing outlasts the run.
+    std::string dataFolder;
+    std::uint32_t seed = 1;
+    /// The clock's first reading. The client takes a tick of 0 for "not set", as no real device is ever that young.
+    std::uint32_t clock = 1'000'000;
+    int width = 1280;
+    int height = 720;
+};
+
+inline constexpr std::string_view kUsage =
+    "usage: drive [--server HOST:PORT] [--data DIR] [--seed N] [--clock MS] [--size WxH]";
+
+/// Reads a command line without the program's name. Throws Error.
+Options parseOptions(std::span<const std::string_view> arguments);
+
+}  // namespace drive
