@@ -6,6 +6,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Files.h"
+#include "engine/graphics/Pixels.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -45,8 +46,10 @@ std::vector<Sprite*> enterTable(int movingPerRow) {
 /// The scene as a program without an engine would draw it: a list of rectangles worked out beforehand.
 class BareLoop {
 public:
-    explicit BareLoop(const std::vector<Sprite*>& cards)
-        : m_pSheet(IMG_LoadTexture(m_pRenderer.get(), Files::shared().find(kSheetTexture).value().c_str())) {
+    explicit BareLoop(const std::vector<Sprite*>& cards) {
+        // In the same pixel format as the engine's, since the speed of blending depends on it.
+        const Surface sheet = toArgb(Surface(IMG_Load(Files::shared().find(kSheetTexture).value().c_str())));
+        m_pSheet = SDL_CreateTextureFromSurface(m_pRenderer.get(), sheet.get());
         const auto pixels = [](Rect rect) {
             return SDL_Rect{int(rect.x), int(rect.y), int(rect.width), int(rect.height)};
         };
@@ -67,7 +70,7 @@ private:
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> m_pRenderer{SDL_CreateSoftwareRenderer(m_pScreen.get()),
                                                                        SDL_DestroyRenderer};
     /// Owned by the renderer.
-    SDL_Texture* m_pSheet;
+    SDL_Texture* m_pSheet = nullptr;
     std::vector<std::pair<SDL_Rect, SDL_Rect>> m_vCopies;
 };
 

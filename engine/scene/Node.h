@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -62,8 +63,13 @@ public:
     /// children are tried first.
     template <class T = Node>
     T* find(std::string_view path) const {
-        return static_cast<T*>(
-            findIf(path, [](const Node& node) { return dynamic_cast<const T*>(std::addressof(node)) != nullptr; }));
+        return static_cast<T*>(findIf(path, [](const Node& node) {
+            if constexpr (std::is_same_v<T, Node>) {
+                return true;
+            } else {
+                return dynamic_cast<const T*>(&node) != nullptr;
+            }
+        }));
     }
     Node* findIf(std::string_view path, const std::function<bool(const Node&)>& accepts) const;
 
