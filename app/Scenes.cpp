@@ -2,6 +2,7 @@
 
 #include "framework/scene/SceneCommon.h"
 #include "framework/scene/SceneFlow.h"
+#include "lobby/SceneLobby.h"
 
 namespace {
 
@@ -12,4 +13,6 @@ void tie(SCENEID id) {
 
 }  // namespace
 
-void registerScenes() {}
+void registerScenes() {
+    tie<SceneLobby>(SCENE_BASE);
+}

@@ -54,6 +54,9 @@ public:
     std::vector<std::string> m_vSystemSpeakerTexts;  ///< every system line received
     std::vector<sMsgHistory> m_vSpeakerHistory;
 
+    /// Why a table sent the player back, for the lobby to show.
+    std::string m_strPartingMessage;
+
 private:
     GameDataCache() = default;
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "lobby/shell/LobbyPage.h"
+#include "runtime/session/LoginRecords.h"
+
+/// The way into a public room: the page of game kinds, a page of rooms for each kind, and the check of the balance.
+class RoomsPage : public LobbyPage {
+public:
+    explicit RoomsPage(LobbyContext& context);
+
+    void addRoutes(ClickRouter& router) override;
+    void onEnter() override;
+    void onUpdate() override;
+
+    void OnRespServerList();
+
+    /// From the rooms back to the kinds; false when the kinds are shown already. The chosen kind stays chosen.
+    bool backToKinds();
+    /// Shows the rooms of a kind, from wherever the player is.
+    void chooseKind(int kind);
+    /// The private rooms, which have a page of their own, take the place of the chosen kind.
+    void choosePrivateRooms();
+
+private:
+    struct PendingRoom {
+        int index;
+        std::uint32_t clickTick;
+    };
+
+    void initLobby();
+    void FindGameRoom(int kind);
+    void hideRoomPages();
+    void turnKindPage(bool forwards);
+
+    void RefreshRoomList(std::size_t position);
+    void refreshPrivateCount();
+    void addRoomButton(engine::Node& panel, std::size_t index, const tagGameServer& server, std::int64_t online);
+    int GetRoomConfig(std::size_t index) const;
+
+    void tapRoom(int index);
+    void ShowNoScore(bool show, int roomIndex = 0);
+    void StartGame(int roomIndex);
+
+    engine::Node& m_kindPanel;
+    engine::Node& m_roomPanel;
+    std::vector<engine::Node*> m_vRoomPages;  ///< one for each offered kind
+    std::vector<int> m_vRoomConfig;           ///< what the installation adds to the online counts
+    int m_iCurGameKind = 0;                   ///< a kind id; 0 when none is chosen
+    std::optional<PendingRoom> m_pendingRoom;
+};

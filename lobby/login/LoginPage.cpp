@@ -1,0 +1,130 @@
+#include "lobby/login/LoginPage.h"
+
+#include "runtime/platform/StoredKeys.h"
+#include "runtime/platform/SysFunc.h"
+#include "runtime/services/CLoginServerDataMgr.h"
+#include "runtime/services/WireText.h"
+#include "runtime/util/CBaseFunc.h"
+#include "runtime/util/GetFormatString.h"
+
+namespace {
+
+constexpr std::uint32_t kNetCheckMs = 5000;
+constexpr std::uint32_t kLoginSoonMs = 1000;
+constexpr std::uint32_t kLoginAfterNoNetworkMs = 4000;
+constexpr std::uint32_t kLoginRetryMs = 10000;
+
+CLoginServerDataMgr& loginManager() {
+    return *CLoginServerDataMgr::sharedCLoginServerDataMgr();
+}
+
+bool hasPassed(std::uint32_t tick) {
+    return static_cast<std::int32_t>(GetTickCount() - tick) > 0;
+}
+
+}  // namespace
+
+void LoginPage::addRoutes(ClickRouter& router) {
+    router.hides("btn_dibao_ok", node("msgBoxDibao")).needsNetwork();
+}
+
+void LoginPage::onEnter() {
+    m_context.showLoading(true);
+    loginIn(kLoginSoonMs);
+}
+
+void LoginPage::onUpdate() {
+    watchNetwork();
+    if (!m_iLoginDueTick || !hasPassed(*m_iLoginDueTick)) return;
+    if (!SysFunc::GetCurNet().connected()) return loginIn(kLoginRetryMs);
+    m_iLoginDueTick.reset();
+    LoginAuto();
+}
+
+void LoginPage::onConfig(std::string_view key, const std::string& value) {
+    if (key == "sj") m_context.player().bindBonus = value;
+}
+
+void LoginPage::watchNetwork() {
+    if (m_iNetCheckTick && GetTickCount() - *m_iNetCheckTick < kNetCheckMs) return;
+    m_iNetCheckTick = GetTickCount();
+    if (SysFunc::GetCurNet().connected()) return;
+    m_context.showLoading(true);
+    loginIn(kLoginAfterNoNetworkMs);
+}
+
+void LoginPage::loginIn(std::uint32_t milliseconds) {
+    m_iLoginDueTick = GetTickCount() + milliseconds;
+}
+
+void LoginPage::LoginAuto() {
+    LobbyPlayer& player = m_context.player();
+    player.loggedIn = false;
+    CheckLoginIP();
+    ReadLocalUserInfo();
+    if (player.account.empty() || player.password.empty()) return loginManager().LoginGuest();
+    loginManager().LoginAuto(player.account, player.password);
+}
+
+void LoginPage::Login() {
+    const LobbyPlayer& player = m_context.player();
+    CheckLoginIP();
+    if (player.account.empty()) return m_context.ShowMessageBox(true, "请输入用户名");
+    if (player.password.empty()) return m_context.ShowMessageBox(true, "请输入密码");
+    loginManager().LoginAuto(player.account, player.password);
+}
+
+void LoginPage::CheckLoginIP() {
+    const std::vector<std::string> address = CBaseFunc::stovs(SysFunc::GetLoginIP(), "|");
+    if (address.size() == 2) loginManager().SetAddress(address[0], CBaseFunc::ston(address[1]));
+}
+
+void LoginPage::ReadLocalUserInfo() {
+    m_context.player().account = SysFunc::LoadStringData(stored::kAccount);
+    m_context.player().password = SysFunc::LoadStringData(stored::kPasswordMd5);
+}
+
+void LoginPage::OnRespConnectLogin(int code) {
+    if (code == kSessionDisconnected) return onConnectionLost();
+    for (LobbyPage* page : m_context.pages()) page->onConnected();
+}
+
+void LoginPage::onConnectionLost() {
+    LobbyPlayer& player = m_context.player();
+    player.loggedIn = false;
+    if (!SysFunc::GetCurNet().connected()) {
+        m_context.ShowMessageBox(true, "系统检测到您网络不稳定，请检查您的网络连接。");
+        m_context.showLoading(false);
+        for (LobbyPage* page : m_context.pages()) page->onNetworkLost();
+    } else if (!player.hasEverLoggedIn()) {
+        return loginIn(kLoginSoonMs);
+    } else if (m_iFormMode == FormMode::kNone) {
+        m_context.ShowMessageBox(true, "连接断开，系统正在为您重新连接，请稍候。您也可选择手工登录。");
+    }
+    loginIn(kLoginRetryMs);
+}
+
+void LoginPage::OnRespReConnectLogin() {
+    if (!m_context.player().hasEverLoggedIn()) LoginAuto();
+}
+
+void LoginPage::OnRespLogin(int code, const st_Login& login) {
+    m_context.showLoading(false);
+    LobbyPlayer& player = m_context.player();
+    player.login = login;
+    player.loggedIn = code == kSessionOk;
+    if (!player.loggedIn) return m_context.ShowMessageBox(true, fromWire(login.message));
+
+    ReadLocalUserInfo();
+    for (LobbyPage* page : m_context.pages()) page->onLoggedIn();
+    m_context.setBalance(LobbyContext::balance());
+    if (login.reliefAmount > 0) showRelief(login);
+}
+
+void LoginPage::showRelief(const st_Login& login) {
+    engine::Node& box = node("msgBoxDibao");
+    const engine::Node& panel = box.get("dibaoDlg/dibaoPanel");
+    panel.get<engine::Text>("Text_welfareLost").setText(GetFormatString("(今日剩余%d次)", login.reliefTimes));
+    panel.get<engine::BitmapText>("BitmapFontLabel_56").setText(GetFormatString("x%d", login.reliefAmount));
+    box.setVisible(true);
+}

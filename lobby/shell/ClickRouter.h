@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/widgets/EditBox.h"
+
+class LobbyContext;
+
+/// The lobby's table of callback names. Each page adds the rows of its own buttons, check boxes and edit boxes:
+///
+///     router.on("btn_task", [this] { open(); }).needsNetwork().needsLogin("您需要先登录才能做此任务哦。");
+class ClickRouter {
+public:
+    using Action = std::function<void(engine::Node& sender)>;
+    using EditAction = std::function<void(engine::EditBox&)>;
+
+    /// What a button does. Its gates are tried in the order given, and the first that refuses says why in the message
+    /// box. When all pass, the analytics event is sent and the action runs.
+    class Route {
+    public:
+        Route(LobbyContext& context, Action action) : m_context(context), m_action(std::move(action)) {}
+
+        Route& needsNetwork();
+        Route& needsLogin(std::string_view refusal);
+        /// Passes once anybody has logged in, even if the connection was lost since.
+        Route& needsUserId(std::string_view refusal);
+        Route& needsServerList();
+        Route& reports(std::string_view event);
+
+        void follow(engine::Node& sender) const;
+
+    private:
+        Route& needs(std::function<bool()> condition, std::string_view refusal);
+
+        LobbyContext& m_context;
+        std::vector<std::function<bool()>> m_vGates;
+        std::string m_strEvent;
+        Action m_action;
+    };
+
+    explicit ClickRouter(LobbyContext& context) : m_context(context) {}
+
+    Route& on(std::string_view name, Action action);
+    Route& on(std::string_view name, std::function<void()> action);
+    /// A button that only shows or hides a node, which must live as long as the lobby.
+    Route& shows(std::string_view name, engine::Node& node);
+    Route& hides(std::string_view name, engine::Node& node);
+
+    void onTouch(std::string_view name, engine::Widget::TouchCallback action);
+    void onEvent(std::string_view name, engine::Widget::EventCallback action);
+    /// The editing of the edit box of that name has ended.
+    void onEdited(std::string_view boxName, EditAction action);
+
+    // A name without a row does nothing.
+    void click(std::string_view name, engine::Node& sender) const;
+    /// As if the button had been tapped, gates and all.
+    void click(std::string_view name) const;
+    void touch(std::string_view name, engine::Widget& sender, engine::TouchPhase phase) const;
+    void event(std::string_view name, engine::Widget& sender, engine::WidgetEvent what) const;
+    void edited(engine::EditBox& box) const;
+
+    /// Every callback name that has a row.
+    std::vector<std::string> callbackNames() const;
+    std::vector<std::string> editBoxNames() const;
+
+private:
+    template <class Row>
+    using Table = std::map<std::string, Row, std::less<>>;
+
+    LobbyContext& m_context;
+    Table<Route> m_clicks;
+    Table<engine::Widget::TouchCallback> m_touches;
+    Table<engine::Widget::EventCallback> m_events;
+    Table<EditAction> m_edits;
+};

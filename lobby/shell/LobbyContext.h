@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/widgets/Text.h"
+#include "framework/ui/uiBase.h"
+#include "lobby/shell/ClickRouter.h"
+#include "lobby/shell/WebPages.h"
+#include "runtime/session/ILogin.h"
+
+class LobbyPage;
+
+/// What the lobby is waiting for.
+enum OverTimerKind { OVERTIMER_ORDER = 1, OVERTIMER_PAY, OVERTIMER_CHECK_PSD, OVERTIMER_CREATE_ROOM, OVERTIMER_LABA };
+
+/// What the lobby knows of the player beyond the session cache.
+struct LobbyPlayer {
+    /// The last login result, a refused one included.
+    st_Login login;
+    /// False until a login succeeds, while one is under way, and after the connection was lost.
+    bool loggedIn = false;
+    /// What a manual login sends: the remembered account and MD5 text, or what was last typed into a form.
+    std::string account;
+    std::string password;
+    /// The beans that upgrading a guest account earns.
+    std::string bindBonus = "5000";
+
+    bool isGuest() const { return login.guest > 0; }
+    bool hasEverLoggedIn() const { return !login.account.empty(); }
+};
+
+/// All that the lobby's pages share: the root, the routes, the player, and the few displays that any page may use.
+class LobbyContext {
+public:
+    explicit LobbyContext(uiBase& root) : m_root(root), m_router(*this), m_web(root) {}
+
+    uiBase& root() const { return m_root; }
+    ClickRouter& router() { return m_router; }
+    WebPages& web() { return m_web; }
+    LobbyPlayer& player() { return m_player; }
+
+    void addPage(LobbyPage& page) { m_vPages.push_back(&page); }
+    const std::vector<LobbyPage*>& pages() const { return m_vPages; }
+
+    bool IsLogin() const { return m_player.loggedIn; }
+    static std::uint32_t userId();
+    /// The number of runs of one kind in the server list.
+    static int GetServerGroupCount();
+
+    /// Shows a child of the root and hides all the others, dialogs included.
+    void showAlone(engine::Node& page);
+    void showHome();
+
+    /// The web view lies over everything that the lobby draws, so this closes it first.
+    void ShowMessageBox(bool show, std::string_view text);
+    void showFadeOutTip(std::string_view text);
+    void showLoading(bool show, bool closable = false);
+
+    /// Calls `expired` unless the wait is cancelled in time. A new wait takes the place of one of the same kind.
+    void startTimeOut(OverTimerKind kind, int seconds, std::function<void()> expired);
+    void cancelTimeOut(OverTimerKind kind);
+
+    static std::uint32_t balance();
+    /// Caches, stores and shows the balance.
+    void setBalance(std::uint32_t beans);
+    /// Has the label show the balance from now on.
+    void showBalanceIn(engine::Text& label) { m_vBalanceLabels.emplace_back(label); }
+    void ReadScoreFromLocal();
+
+    /// Whether the server's function switch of that number, counted from 1, is on.
+    bool IsFunctionActive(std::size_t number) const;
+
+    /// The server's function switches: "1" or not, joined by "/".
+    std::string m_strFunction;
+
+private:
+    uiBase& m_root;
+    ClickRouter m_router;
+    WebPages m_web;
+    LobbyPlayer m_player;
+    std::vector<LobbyPage*> m_vPages;
+    std::vector<engine::NodeRef<engine::Text>> m_vBalanceLabels;
+    std::map<OverTimerKind, engine::NodeRef<>> m_overTimers;
+};

@@ -1,0 +1,112 @@
+#include "lobby/uiLobby.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "runtime/platform/StoredKeys.h"
+#include "runtime/platform/SysFunc.h"
+#include "runtime/services/CExchange.h"
+#include "runtime/services/CLoginServerDataMgr.h"
+#include "runtime/services/CUserCenter.h"
+#include "runtime/services/WireText.h"
+#include "runtime/session/GameDataCache.h"
+#include "runtime/session/ILobby.h"
+#include "runtime/util/CBaseFunc.h"
+#include "runtime/util/GetFormatString.h"
+
+namespace {
+
+/// The pages that cover the screen, and from which the back key leads home.
+constexpr std::string_view kFullScreenPages[] = {
+    "settingNode", "userCenterNode", "helpNode",     "activityNode",    "noticeNode",  "taskNode",
+    "expandeNode", "exchangeNode",   "rechargeNode", "rankinglistNode", "privateNode",
+};
+
+}  // namespace
+
+uiLobby::~uiLobby() {
+    CUserCenter::sharedCUserCenter()->SetListener(nullptr);
+    CExchange::sharedCExchange()->SetListener(nullptr);
+}
+
+bool uiLobby::OnCreate() {
+    if (!loadLayout("LobbySceneReader", "LobbyScene.csb") || !uiBase::OnCreate()) return false;
+    g_lpLobby = ILobby::CreateLobby();
+
+    m_pages = std::make_unique<LobbyPages>(*this);
+    for (LobbyPage* page : m_pages->context.pages()) page->addRoutes(m_pages->context.router());
+    for (const std::string& name : router().editBoxNames()) get<engine::EditBox>(name).setDelegate(this);
+
+    CheckUpdate(false);
+    return true;
+}
+
+void uiLobby::onEnter() {
+    SysFunc::SaveIntData(stored::kHaveMusic, 0);
+    CUserCenter::sharedCUserCenter()->SetListener(this);
+    CExchange::sharedCExchange()->SetListener(this);
+    CLoginServerDataMgr::sharedCLoginServerDataMgr()->SetListener(this);
+    for (LobbyPage* page : m_pages->context.pages()) page->onEnter();
+    m_pages->context.ReadScoreFromLocal();
+
+    const std::string partingMessage = std::exchange(GameDataCache::sharedCache()->m_strPartingMessage, {});
+    if (!partingMessage.empty()) ShowMessageBox(true, partingMessage);
+}
+
+void uiLobby::onExit() {
+    CLoginServerDataMgr::sharedCLoginServerDataMgr()->SetListener(nullptr);
+    uiBase::onExit();
+}
+
+void uiLobby::OnUpdate(float seconds) {
+    g_lpLobby->OnUpdate(seconds);
+    for (LobbyPage* page : m_pages->context.pages()) page->onUpdate();
+    uiBase::OnUpdate(seconds);
+}
+
+void uiLobby::RegisterListener() {
+    SysFunc::PrintLog("uiLobby::RegisterListener ");
+    MsgBoxInvoke::AttachListener(this, QX_NOTIFY_ID_SEND_CODE);
+    MsgBoxInvoke::AttachListener(this, QX_NOTIFY_ID_CHECK_CODE);
+    uiBase::RegisterListener();
+}
+
+void uiLobby::ReleaseListener() {
+    SysFunc::PrintLog("uiLobby::ReleaseListener ");
+    uiBase::ReleaseListener();
+}
+
+void uiLobby::DoOnMessageBoxNotify(int notifyId, int index) {
+    SysFunc::PrintLog(GetFormatString("uiLobby::DoOnMessageBoxNotify==>nNotifyID=%d,nIndex=%d", notifyId, index));
+    if (notifyId == QX_NOTIFY_ID_BACK_KEY) {
+        onBackKey();
+    } else if (notifyId == QX_NOTIFY_ID_WEB_PAGE) {
+        m_pages->context.web().pushPage();
+    } else {
+        for (LobbyPage* page : m_pages->context.pages()) page->onNotify(notifyId, index);
+    }
+    uiBase::DoOnMessageBoxNotify(notifyId, index);
+}
+
+void uiLobby::onBackKey() {
+    LobbyContext& context = m_pages->context;
+    if (context.web().isShown() && context.web().WebViewGoBack()) return;
+    if (std::ranges::any_of(context.pages(), &LobbyPage::onBackKey)) return;
+
+    const auto isOpen = [this](std::string_view name) {
+        const Node* page = childByName(name);
+        return page && page->isVisible();
+    };
+    if (std::ranges::any_of(kFullScreenPages, isOpen)) return context.showHome();
+    if (!m_pages->rooms.backToKinds()) m_pages->home.ShowExit();
+}
+
+void uiLobby::OnRespServerConfig(int code, const std::string& config) {
+    if (code != kSessionOk) return;
+    for (const std::string& entry : CBaseFunc::stovs(config, "|")) {
+        const std::vector<std::string> parts = CBaseFunc::stovs(entry, ":");
+        if (parts.size() != 2) continue;
+        const std::string value = fromWire(parts[1]);
+        for (LobbyPage* page : m_pages->context.pages()) page->onConfig(parts[0], value);
+    }
+}

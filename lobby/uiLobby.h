@@ -1,0 +1,119 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/ui/uiBase.h"
+#include "lobby/LobbyPages.h"
+#include "runtime/services/IExchange.h"
+#include "runtime/services/ILoginListener.h"
+#include "runtime/services/IUserCenter.h"
+
+/// The lobby's one UI root and one listener. It does no feature's work: it hands every touch, report and reply to the
+/// page that it is for.
+class uiLobby final : public uiBase,
+                      public engine::EditBoxDelegate,
+                      public ILoginListener,
+                      public IUserCenter,
+                      public IExchange {
+public:
+    ~uiLobby() override;
+
+    const ClickRouter& router() const { return m_pages->context.router(); }
+
+private:
+    bool OnCreate() override;
+    void onEnter() override;
+    void onExit() override;
+    void OnUpdate(float seconds) override;
+
+    // The player
+    void onClicked(engine::Widget& sender, const std::string& name) override { router().click(name, sender); }
+    void onTouch(engine::Widget& sender, engine::TouchPhase phase, const std::string& name) override {
+        router().touch(name, sender, phase);
+    }
+    void onEvent(engine::Widget& sender, engine::WidgetEvent event, const std::string& name) override {
+        router().event(name, sender, event);
+    }
+    void editBoxEditingDidEnd(engine::EditBox& box) override { router().edited(box); }
+
+    // The Java side
+    void RegisterListener() override;
+    void ReleaseListener() override;
+    void DoOnMessageBoxNotify(int notifyId, int index) override;
+    void onBackKey();
+
+    // The boxes that uiBase asks for
+    void ShowMessageBox(bool show, std::string_view text) override { m_pages->context.ShowMessageBox(show, text); }
+
+    // The login manager
+    void OnRespConnectLogin(int code) override { m_pages->login.OnRespConnectLogin(code); }
+    void OnRespReConnectLogin() override { m_pages->login.OnRespReConnectLogin(); }
+    void OnRespLogin(int code, const st_Login& login) override { m_pages->login.OnRespLogin(code, login); }
+    void OnRespServerList() override { m_pages->rooms.OnRespServerList(); }
+    void OnRespServerConfig(int code, const std::string& config) override;
+
+    void OnRespCreateRoomList(const CMD_GP_QuerySelfRep&) override {}
+    void OnCreateSelfCallBack(const CMD_GP_CreateSelfRep&) override {}
+    void OnCheckSelPsdCallBack(const CMD_GP_CheckPwdSelfRep&) override {}
+
+    // The user centre
+    void OnCheckUserID(const CMD_GP_CheckUserIDRep&, int) override {}
+    void OnCheckNickName(const CMD_GP_CheckNickNameRep&, int) override {}
+    void OnRegisterUserID(const CMD_GP_RegisterRep&) override {}
+    void OnRegisterPhone(const CMD_GP_RegisterRep&) override {}
+    void OnUpdatePhone(const CMD_GP_UpdatePhoneRep&) override {}
+    void OnModifyUserInfo(const CMD_GP_ModifyUserInfoRep&, const UserInfoChange&) override {}
+    void OnResetPassword(const CMD_GP_ResetPasswordRep&) override {}
+    void OnGetUserInfo(const CMD_GP_UserInfoRep&) override {}
+    void onRespGetIdCardFinish(const CMD_GP_UserInfoIDCARDRep&) override {}
+    void onRespGetCommitIdCardFinish(const CMD_GP_UserAuthenticationRep&) override {}
+
+    void onRespGetBankInfoRestlt(const CMD_GP_UserBankInfoRep&) override {}
+    void onRespGetBankChargeRestlt(const CMD_GP_UserBankChargeRep&) override {}
+
+    void OnRespUserCanSpread(const CMD_GP_UserCanSpreadRep&) override {}
+    void OnRespUserGetSpread(const CMD_GP_UserGetSpreadRep&) override {}
+    void OnRespUserGetSpreaderInfo(const st_SpreaderInfo&) override {}
+
+    void OnRespUserGetScrollInfo(const CMD_GP_UserBbsScrollResult&) override {}
+    void OnRespUserGetPopNoticeInfo(const CMD_GP_UserBbsPopResult&) override {}
+    void OnRespUserGetBbsListInfo(const CMD_GP_UserBbsListResult&) override {}
+
+    void OnRespUserGetTaskInfo(const CMD_GP_UserTaskInfoRep&) override {}
+    void onRespGetUserQueryConfigResult(std::uint32_t, const std::string&) override {}
+
+    void OnRespRankingRecord(const CMD_GP_UserRankingRecord&) override {}
+    void OnRespRankingRecordFinish(const CMD_GP_UserRankingRecordFinish&) override {}
+    void OnRespRankingStatus(const CMD_GP_UserRepRankingStatus&) override {}
+    void OnRespModifyRankingStatus(const CMD_GP_UserRepModifyRankingStatus&) override {}
+
+    void onRespSubmitFeedBack(const CMD_GP_UserFeedBackResult&) override {}
+    void onRespGetFeedBackRecord(const CMD_GP_UserFeedBackRecord&) override {}
+    void onRespGetFeedBackRecordFinish(const CMD_GP_UserFeedBackRecordFinish&) override {}
+
+    void onRespGetUserActivityList(const CMD_GP_UserActivityList&) override {}
+    void onRespGetUserActivityResult(const CMD_GP_UserActivity&) override {}
+    void onRespGetUserActivityLuckyResult(const CMD_GP_UserActivityLucky&) override {}
+    void onRespGetUserActivityRecordFinish(int, const std::vector<st_ActivityRecord>&) override {}
+
+    void onRespGetUserCheckLabaResult(int, const std::string&) override {}
+    void onRespGetUserSendLabaResult(const CMD_GP_UserSendLabaRep&) override {}
+    void onRespGetUserSpeakMsgResult(std::uint16_t, const std::string&) override {}
+
+    // The shop
+    void OnRespSignIn(const st_SignIn&) override {}
+    void OnRespGetAward(const st_GetAward&) override {}
+
+    void OnRespExchangeProduct(int, const std::vector<st_ShopProduct>&) override {}
+    void OnRespExchangeInfo(const CMD_GP_UserExchangeInfoRep&) override {}
+    void OnRespExchange(const CMD_GP_UserExchangeRep&) override {}
+    void OnRespExchange_V2(const CMD_GP_UserExchangeRep_V2&) override {}
+    void OnRespExchangeRecord(int, const std::vector<st_ShopRecord>&) override {}
+
+    void OnRespRechargeProduct(int, const std::vector<st_ShopRechargeProduct>&) override {}
+    void OnRespOrderProduct(const st_orderProductInfo&) override {}
+    void OnRespRechargeResult(const CMD_GP_UserRechargeResult&) override {}
+    void OnRespCancelOrderResult(const CMD_GP_UserCancelOrderRep&) override {}
+
+    std::unique_ptr<LobbyPages> m_pages;
+};
