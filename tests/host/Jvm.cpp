@@ -62,15 +62,18 @@ void Jvm::startHost(const std::vector<std::string>& arguments) {
         env().ExceptionDescribe();
         throw std::runtime_error("the host did not start");
     };
+    env().PushLocalFrame(32);
     check();
     const auto count = static_cast<jsize>(arguments.size());
     const jobjectArray texts = env().NewObjectArray(count, env().FindClass("java/lang/String"), nullptr);
     for (jsize at = 0; at < count; ++at) env().SetObjectArrayElement(texts, at, toJavaString(env(), arguments[at]));
 
     const jclass options = env().FindClass("cardhall/host/Options");
-    const jobject parsed = env().NewObject(options, env().GetMethodID(options, "<init>", "([Ljava/lang/String;)V"), texts);
+    const jobject parsed =
+        env().NewObject(options, env().GetMethodID(options, "<init>", "([Ljava/lang/String;)V"), texts);
     check();
     const jclass host = env().FindClass("com/zentuk/sysfunc/SysFunc");
     env().CallStaticVoidMethod(host, env().GetStaticMethodID(host, "start", "(Lcardhall/host/Options;)V"), parsed);
     check();
+    env().PopLocalFrame(nullptr);
 }

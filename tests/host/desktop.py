@@ -1,0 +1,60 @@
+"""A desktop to test on: a virtual X server whose pixels can be read, and a real mouse and keyboard."""
+
+import contextlib
+import os
+import pathlib
+import struct
+import subprocess
+import time
+
+WIDTH, HEIGHT = 1280, 720
+
+
+def wait_for(condition, seconds=60):
+    """The first true answer of `condition`."""
+    deadline = time.monotonic() + seconds
+    while not (answer := condition()):
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"waited {seconds} s in vain")
+        time.sleep(0.05)
+    return answer
+
+
+@contextlib.contextmanager
+def running(command, **options):
+    with subprocess.Popen(command, text=True, **options) as process:
+        try:
+            yield process
+        finally:
+            process.terminate()
+
+
+class Desktop:
+    """The screen is as large as the game's window, so screen and window coordinates are the same."""
+
+    def __init__(self, display, folder):
+        self._screen = pathlib.Path(folder) / "Xvfb_screen0"
+        self.environment = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy", "XDG_DATA_HOME": str(folder)}
+        for name in ("WAYLAND_DISPLAY", "SDL_VIDEODRIVER"):
+            self.environment.pop(name, None)
+
+    @classmethod
+    @contextlib.contextmanager
+    def open(cls, folder):
+        command = ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", folder]
+        with running(command, stdout=subprocess.PIPE) as server:
+            yield cls(":" + server.stdout.readline().strip(), folder)
+
+    def xdotool(self, *arguments):
+        command = ["xdotool", *map(str, arguments)]
+        return subprocess.run(command, env=self.environment, stdout=subprocess.PIPE, text=True).stdout.strip()
+
+    def click(self, x, y):
+        self.xdotool("mousemove", x, y, "click", 1)
+
+    def colours(self, points):
+        """(red, green, blue) at each (x, y). The file is in XWD format: a header, a colour map and the pixels."""
+        dump = self._screen.read_bytes()
+        header = struct.unpack_from(">20I", dump)
+        start, stride = header[0] + 12 * header[19], header[12]
+        return [struct.unpack_from("3B", dump, start + y * stride + x * 4)[::-1] for x, y in points]

@@ -1,0 +1,99 @@
+"""./play and the real Java host, from outside. HALL_BUILD names the build folder."""
+
+import ctypes
+import fcntl
+import os
+import pathlib
+import shutil
+import signal
+import subprocess
+import tempfile
+import unittest
+
+import cairo
+
+from desktop import HEIGHT, WIDTH, Desktop, running, wait_for
+
+PLAY = pathlib.Path(__file__).resolve().parents[2] / "play"
+BUILD = pathlib.Path(os.environ["HALL_BUILD"])
+GRID = [(x, y) for x in range(20, WIDTH, 40) for y in range(20, HEIGHT, 40)]
+
+
+def picture_colours(jpeg):
+    """cairo reads no JPEG, so SDL_image converts it."""
+    png = jpeg.with_suffix(".png")
+    sdl = ctypes.CDLL("libSDL2_image-2.0.so.0")
+    sdl.IMG_Load.restype = ctypes.c_void_p
+    sdl.IMG_SavePNG(ctypes.c_void_p(sdl.IMG_Load(bytes(jpeg))), bytes(png))
+    picture = cairo.ImageSurface.create_from_png(png)
+    scale, stride = picture.get_width() / WIDTH, picture.get_stride()
+    offsets = (int(y * scale) * stride + int(x * scale) * 4 for x, y in GRID)
+    return [tuple(picture.get_data()[at : at + 3])[::-1] for at in offsets]
+
+
+def look_alike(first, second):
+    close = sum(max(abs(a - b) for a, b in zip(one, other)) < 12 for one, other in zip(first, second))
+    return close > 0.95 * len(GRID)
+
+
+def children_of(process):
+    return pathlib.Path(f"/proc/{process.pid}/task/{process.pid}/children").read_text().split()
+
+
+class PlayTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.desktop = self.enterContext(Desktop.open(self.folder))
+
+    def start(self, *command):
+        return self.enterContext(running(command, env=self.desktop.environment))
+
+    def assert_refused(self, arguments, reason, **environment):
+        result = subprocess.run(
+            [PLAY, *arguments], env=self.desktop.environment | environment, capture_output=True, text=True, timeout=60
+        )
+        self.assertEqual(result.returncode, 1)
+        self.assertRegex(result.stdout + result.stderr, rf"\Aplay: .*{reason}.*\n\Z")
+
+    def hold_back(self, path):
+        """Makes whoever else opens the file wait, as a slow disk would."""
+        signal.signal(signal.SIGIO, signal.SIG_IGN)
+        file = self.enterContext(open(path, "ab"))
+        try:
+            fcntl.fcntl(file, fcntl.F_SETLEASE, fcntl.F_WRLCK)
+        except OSError:
+            self.skipTest("this file system has no leases")
+        return file
+
+    def test_the_host_shows_the_splash_while_the_lobby_loads(self):
+        package = shutil.copytree(BUILD / "package", self.folder / "package")
+        splash = picture_colours(package / "Default@2x.jpg")
+        with self.hold_back(package / "LobbyScene.csb"):
+            host = self.start(BUILD / "bin/cardhall", "--package", package, "--data", self.folder, "--server", "localhost:1")
+            wait_for(lambda: look_alike(self.desktop.colours(GRID), splash), seconds=40)
+        self.assertTrue(self.desktop.xdotool("search", "--pid", host.pid))
+        host.send_signal(signal.SIGINT)
+        self.assertEqual(host.wait(timeout=30), 0)
+
+    def test_play_runs_once_at_a_time_and_leaves_nothing_behind(self):
+        play = self.start(PLAY)
+        wait_for(lambda: len(set(self.desktop.colours(GRID))) > 20)
+        self.assert_refused([], "already running")
+
+        children = children_of(play)
+        self.assertEqual(len(children), 2)
+        play.terminate()
+        self.assertEqual(play.wait(timeout=30), 0)
+        self.assertEqual([pid for pid in children if os.path.exists(f"/proc/{pid}")], [])
+        self.assertEqual(os.listdir(self.folder / "cardhall"), ["practice"])
+
+    def test_each_mistake_gets_one_clear_line(self):
+        for address in ("", "host", "host:0", "host:65536", ":80", "../up:80", "a|b:80"):
+            self.assert_refused(["--server", address], "not an address")
+        self.assert_refused(["--fast"], "--help")
+        self.assert_refused([], "no display", DISPLAY="")
+        self.assert_refused(["--server", "localhost:1"], "no display", DISPLAY=":64999")
+
+
+if __name__ == "__main__":
+    unittest.main()
