@@ -11,7 +11,7 @@ int runDesktop(const std::string& packageFolder, const std::string& writableFold
     engine::useAudioDevice(soundCard.get());
 
     HallApplication application;
-    const int status = engine::runInWindow(application, {.title = "欢聚牌厅"});
+    const int status = engine::runInWindow(application, {.title = "欢聚牌厅", .name = "vomu_studio"});
 
     engine::useAudioDevice(nullptr);
     return status;

@@ -114,6 +114,7 @@ private:
 }  // namespace
 
 int runInWindow(Application& application, const WindowOptions& options) {
+    if (!options.name.empty()) SDL_SetHint(SDL_HINT_APP_NAME, options.name.c_str());
     const Video video;
     if (!video.hasDisplay()) {
         log("cannot open a window: there is no display (is DISPLAY or WAYLAND_DISPLAY set?)");

@@ -10,6 +10,8 @@ struct WindowOptions {
     std::string title;
     int width = 1280;
     int height = 720;
+    /// What the desktop knows the program by.
+    std::string name;
 };
 
 /// Opens a window, launches the application and runs frames until the director ends, the window is closed or the

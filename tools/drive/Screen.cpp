@@ -53,11 +53,16 @@ void requireUncovered(const Node& node, Vec2 point, std::string_view subject) {
     }
 }
 
+/// What takes no touches itself is as disabled as the widget that it is part of.
+bool isDisabled(const Node& node) {
+    if (!node.isEnabled()) return true;
+    const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+    return !(widget && widget->isTouchEnabled()) && node.parent() && isDisabled(*node.parent());
+}
+
 void tapNode(Node& node, std::string_view subject) {
     if (!node.isShown()) throw Error(subject, "is hidden");
-    for (Node* above = &node; above; above = above->parent()) {
-        if (!above->isEnabled()) throw Error(subject, "is disabled");
-    }
+    if (isDisabled(node)) throw Error(subject, "is disabled");
     engine::ScrollView::scrollIntoView(node);
     const Vec2 centre = node.toWorld(node.size().centre());
     requireUncovered(node, centre, subject);
