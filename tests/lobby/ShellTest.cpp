@@ -1,0 +1,131 @@
+#include "runtime/platform/NotifyIds.h"
+#include "tests/lobby/ScriptedLobby.h"
+
+namespace {
+
+using testing::Contains;
+
+class LobbyShell : public ScriptedLobby {
+protected:
+    void pressBack() { notify(QX_NOTIFY_ID_BACK_KEY); }
+
+    void logInAndListRooms(std::uint32_t beans) {
+        logIn({.beans = beans});
+        for (int room = 0; room < 6; ++room) listRoom(997, room + 1, std::to_string(1000 * (room + 1)) + "|x", 10);
+        listRoom(998, 10, "", 5);
+        listRoom(991, 11, "0", 8);
+        endList();
+    }
+};
+
+TEST_F(LobbyShell, ANewcomerIsRegisteredAsAGuestOneSecondAfterEntry) {
+    untilScene(SCENE_BASE);
+    wait(950);
+    EXPECT_EQ(m_loginServer.connections(), 0);
+    EXPECT_TRUE(shown("loadingNode"));
+    wait(100);
+    EXPECT_EQ(m_loginServer.connections(), 1);
+
+    logIn({.beans = 4'000'000'000, .gender = '0', .relief = 3000, .reliefsLeft = 2});
+    EXPECT_FALSE(shown("loadingNode"));
+    EXPECT_EQ(text("userName"), "guest7");
+    EXPECT_EQ(text("beanNum"), "4000000000");
+    EXPECT_EQ(image("btn_userFace"), "player02.png");
+    EXPECT_EQ(text("BitmapFontLabel_56"), "x3000");
+    EXPECT_EQ(text("Text_welfareLost"), "(今日剩余2次)");
+    tap("btn_dibao_ok");
+    EXPECT_FALSE(shown("msgBoxDibao"));
+}
+
+TEST_F(LobbyShell, ARefusedRememberedLoginShowsTheServersWords) {
+    java().store("KW_DATA_CUR_NAME", "alice");
+    java().store("KW_DATA_CUR_KEY", std::string(32, 'a'));
+    const WireMessage request = untilLoginRequest();
+    EXPECT_EQ(request.sub, 1);
+    EXPECT_EQ(request.payload.substr(4, 65), Bytes().text("alice", 32).text(std::string(32, 'a'), 33).str());
+
+    receive(m_loginServer, 1, 101, Bytes().u32(3).text("\xC3\xDC\xC2\xEB\xB4\xED", 128));
+    EXPECT_EQ(messageBox(), "密码错");
+    tap("btn_msg_confirm");
+    tap("btn_game_dg4");
+    EXPECT_EQ(messageBox(), "没有获取到房间列表，请检查您是否已经登录。");
+}
+
+TEST_F(LobbyShell, TheLoginWaitsForANetworkEvenWhileTheClockWraps) {
+    m_options.clock = 0xFFFF'FFFF - 6000;
+    java().setNetwork(false);
+    wait(12'000);
+    EXPECT_EQ(m_loginServer.connections(), 0);
+    java().setNetwork(true);
+    wait(10'000);
+    EXPECT_EQ(m_loginServer.connections(), 1);
+}
+
+TEST_F(LobbyShell, ALostConnectionIsToldAndDialledAgainAfterTenSeconds) {
+    logIn();
+    m_loginServer.drop();
+    wait(9'900);
+    EXPECT_EQ(messageBox(), "连接断开，系统正在为您重新连接，请稍候。您也可选择手工登录。");
+    EXPECT_EQ(m_loginServer.connections(), 1);
+    wait(200);
+    EXPECT_EQ(m_loginServer.connections(), 2);
+}
+
+TEST_F(LobbyShell, RoomsShowTheFirstFourServersWithTheInstallationsExtraPlayers) {
+    java().setAnswer("GetRoomConfig", "1|2|3|4|5");
+    logInAndListRooms(0);
+    EXPECT_EQ(text("lbl_online_dg4"), "50在线");
+    EXPECT_EQ(text("lbl_online_dg3"), "7在线");
+    EXPECT_EQ(text("lbl_online_private"), "8在线");
+
+    tap("btn_game_dg4");
+    EXPECT_EQ(text("selectRoomPanel/3/onlineNum"), "14人在线");
+    EXPECT_EQ(text("selectRoomPanel/3/lbl_need_beans"), "最少4000欢乐豆");
+    EXPECT_FALSE(shown("selectRoomPanel/4"));
+}
+
+TEST_F(LobbyShell, ABalanceEqualToTheMinimumIsRefused) {
+    logInAndListRooms(1000);
+    tap("btn_game_dg4");
+    tap("selectRoomPanel/1");
+    EXPECT_TRUE(shown("enterRoomFailedPanel"));
+    tap("btn_quick_start");
+    EXPECT_TRUE(shown("notEnoughBeansPanel"));
+    EXPECT_FALSE(shown("enterRoomFailedPanel"));
+    EXPECT_THAT(java().takeCalls(), Contains(JavaCall{"UMengOnEvent", {"QX_L_KK2"}}));
+
+    tap("btn_notenoughbeans_close");
+    tap("btn_back_room");
+    tap("btn_game_dg3");
+    tap("selectRoomPanel/0");
+    wait(1000);
+    EXPECT_EQ(scene(), SCENE_BASE) << "a room without a rule text cannot be entered";
+}
+
+TEST_F(LobbyShell, TheBackKeyLeadsFromTheRoomsToTheQuestionWhetherToQuit) {
+    logInAndListRooms(0);
+    configure("sj:888");
+    tap("btn_game_dg4");
+    pressBack();
+    EXPECT_TRUE(shown("btn_game_dg4"));
+    pressBack();
+    EXPECT_EQ(text("quitGameNodeV2/lbl_quit"), "亲，您的账号为游客账号，请升级为手机账号，可获得888欢乐豆奖励哦。");
+    tap("btn_quit_game");
+    EXPECT_EQ(scene(), SCENE_NONE);
+}
+
+TEST_F(LobbyShell, TheConfigurationSwitchesButtonsOnOnce) {
+    logIn();
+    const float before = node("btn_task").position().x;
+    configure("tg:1|cx:30:1|f_tw16:0/0/0/1");
+    EXPECT_TRUE(shown("btn_mahjong_invite"));
+    EXPECT_FALSE(shown("Image_Cuxiao"));
+
+    configure("tg:1|cx:30|f_tw16:1/1/1");
+    EXPECT_TRUE(shown("btn_invite"));
+    EXPECT_EQ(node("btn_task").position().x, before - 120);
+    EXPECT_TRUE(shown("Image_Cuxiao/cuxiao"));
+    EXPECT_FALSE(shown("btn_mahjong_invite"));
+}
+
+}  // namespace
