@@ -1,12 +1,14 @@
 #include "tools/practice/PracticeServer.h"
 #include "tools/practice/desks/AccountDesk.h"
 #include "tools/practice/desks/LogonDesk.h"
+#include "tools/practice/room/GameServers.h"
 
 namespace practice {
 
 void PracticeServer::openDesks() {
     open<LogonDesk>();
     open<AccountDesk>();
+    open<GameServers>();
 }
 
 }  // namespace practice

@@ -52,4 +52,19 @@ void Timer::start(std::int64_t milliseconds, std::function<void()> call) {
     m_schedule.m_calls.emplace(m_slot, std::move(call));
 }
 
+void Timer::stop() {
+    m_schedule.m_calls.erase(m_slot);
+    m_heldCall = nullptr;
+}
+
+void Timer::pause() {
+    if (!running()) return;
+    m_iHeldMs = remainingMs();
+    m_heldCall = std::move(m_schedule.m_calls.extract(m_slot).mapped());
+}
+
+void Timer::resume() {
+    if (m_heldCall) start(m_iHeldMs, std::move(m_heldCall));
+}
+
 }  // namespace practice

@@ -50,7 +50,11 @@ public:
 
     /// Takes the place of the pending call.
     void start(std::int64_t milliseconds, std::function<void()> call);
-    void stop() { m_schedule.m_calls.erase(m_slot); }
+    void stop();
+
+    /// Holds the pending call back, with the time that it still has, until `resume`.
+    void pause();
+    void resume();
 
     bool running() const { return m_schedule.m_calls.contains(m_slot); }
     std::int64_t remainingMs() const { return running() ? m_slot.first - m_schedule.m_iElapsedMs : 0; }
@@ -58,6 +62,8 @@ public:
 private:
     Schedule& m_schedule;
     Schedule::Slot m_slot;
+    std::function<void()> m_heldCall;
+    std::int64_t m_iHeldMs = 0;
 };
 
 }  // namespace practice
