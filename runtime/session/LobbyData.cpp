@@ -21,8 +21,8 @@ void LobbyData::LoadConfigXml() {
     m_values.clear();
     if (!document.IsObject()) return;
     for (const std::string& key : m_vKeys) {
-        const auto member = document.FindMember(key.c_str());
-        if (member != document.MemberEnd() && member->value.IsString()) m_values[key] = member->value.GetString();
+        const char* name = key.c_str();
+        if (document.HasMember(name) && document[name].IsString()) m_values[key] = document[name].GetString();
     }
 }
 

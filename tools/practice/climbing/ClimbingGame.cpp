@@ -48,7 +48,7 @@ void ClimbingGame::describe() {
 
 void ClimbingGame::start() {
     Deal deal = m_rigged ? *std::exchange(m_rigged, std::nullopt) : shuffledDeal();
-    std::ranges::rotate(deal.hands, deal.hands.end() - player());
+    std::rotate(deal.hands.begin(), deal.hands.end() - player(), deal.hands.end());
     m_hand = Hand(deal.hands, deal.bottom, (player() + deal.first) % m_variant.seats);
     m_task = {.number = m_table.dice().between(1, Task::kCount), .prize = m_table.stakes().baseScore};
 

@@ -6,7 +6,7 @@ namespace {
 using namespace climbing;
 
 /// The share of jokers, 2s and cards in bombs from which a hand is worth a roar, in percent.
-constexpr int kRoarStrength = 75;
+constexpr int kRoarStrength = 60;
 constexpr int kPointsWorthABomb = 10;
 constexpr std::size_t kNearlyOut = 8;
 
