@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Geometry.h"
+
+/// What the common table must know of a game. The defaults are those of the climbing games.
+struct TableSetup {
+    int kindId = 0;
+    int seats = 0;
+
+    std::string_view layout;
+    std::string_view layoutReader = "DaGunSceneReader";
+    /// Loaded before the layout, and unloaded when the table is left.
+    std::vector<std::string_view> sheets = {"sheet/bigCard.plist", "sheet/smallCard.plist",
+                                            "sheet/animation/clock.plist"};
+
+    std::string_view soundConfig = "music.xml";
+    std::string_view music = "game.snd_BGM";
+    std::string_view buttonSound = "game.snd_button";
+
+    /// The name of the game's elements in TalkList.xml.
+    std::string_view talkElement;
+    bool talkIsVoiced = true;
+
+    std::string_view manFace = "player05.png";
+    std::string_view womanFace = "player06.png";
+
+    float timeOfDayX = 210;
+    engine::Color timeOfDayColor = engine::kWhite;
+};

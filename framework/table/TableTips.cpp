@@ -1,0 +1,47 @@
+#include "framework/table/TableTips.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/widgets/Text.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kLow{640, 380};
+constexpr Vec2 kHigh{640, 560};
+constexpr float kRiseSeconds = 2;
+constexpr float kFadeSeconds = 0.5f;
+constexpr TextStyle kStyle{.fontSize = 24, .outlineWidth = 2};
+
+Action riseAndFade() {
+    return sequence(moveTo(kRiseSeconds, kHigh), fadeOut(kFadeSeconds));
+}
+
+}  // namespace
+
+void TableTips::build() {
+    m_pTipLabel = &m_table.add<Label>("  ", kStyle);
+    m_pTipLabel->setName("tipLabel");
+    m_pTipLabel->setPosition(kHigh);
+}
+
+void TableTips::ShowTextTip(bool show, const std::string& text) {
+    if (show) m_pTipLabel->setText(text);
+    m_pTipLabel->setVisible(show);
+}
+
+void TableTips::ShowMovingText(const std::string& text) {
+    auto& line = m_table.get<Text>("Text_Task");
+    line.stopAllActions();
+    line.setText(text);
+    line.setPosition(kLow);
+    line.setVisible(true);
+    line.run(sequence(fadeIn(0), riseAndFade(), hide()));
+}
+
+void TableTips::showPassingTip(Node& table, const std::string& text) {
+    auto& line = table.add<Label>(text, kStyle);
+    line.setName("passingTip");
+    line.setPosition(kLow);
+    line.run(sequence(riseAndFade(), removeSelf()));
+}

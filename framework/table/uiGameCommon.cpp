@@ -1,0 +1,103 @@
+// The table's life cycle, its buttons and its chat.
+
+#include "framework/table/uiGameCommon.h"
+
+#include "engine/widgets/Button.h"
+#include "framework/table/ExitQuestion.h"
+#include "framework/table/GameLink.h"
+#include "framework/table/TimeOfDayLabel.h"
+#include "runtime/platform/StoredKeys.h"
+#include "runtime/platform/SysFunc.h"
+#include "runtime/services/WireText.h"
+#include "runtime/util/musicUtils.h"
+
+using namespace engine;
+
+uiGameCommon::uiGameCommon(TableSetup setup) : m_setup(std::move(setup)) {}
+
+bool uiGameCommon::OnCreate() {
+    for (std::string_view sheet : m_setup.sheets) SpriteFrameCache::shared().addSheet(sheet);
+    musicUtils::setFilePath(m_setup.soundConfig);
+    if (!loadLayout(std::string(m_setup.layoutReader), m_setup.layout) || !uiMain::OnCreate()) return false;
+
+    m_seats.hideAllTags();
+    m_seats.hideAll();
+    m_seats.onTap([this](int location) { showPlayerInfoDlg(location); });
+    m_infoCard.hide();
+    m_chatPanel.build(m_talkList);
+    m_settings.InitSetScrollBar();
+    m_titleBar.setChangeOffered(true);
+    add<TimeOfDayLabel>(m_setup.timeOfDayX, m_setup.timeOfDayColor);
+    m_speakerBar.InitSpeak();
+    m_tips.build();
+
+    SysFunc::SaveIntData(stored::kHaveMusic, 1);
+    musicUtils::PlayMusic(m_setup.music, true);
+    musicUtils::SetVolume(m_setup.music, m_settings.musicVolume());
+    return true;
+}
+
+void uiGameCommon::onEnter() {
+    ShowTextTip(true, "正在连接游戏服务器...");
+    game_link::attach(*this);
+    connect();
+}
+
+void uiGameCommon::onExit() {
+    uiMain::onExit();
+    for (std::string_view sheet : m_setup.sheets) SpriteFrameCache::shared().removeSheet(sheet);
+    musicUtils::stopMusic(m_setup.music);
+    musicUtils::unloadAllEffect();
+    game_link::detach();
+}
+
+void uiGameCommon::OnUpdate(float seconds) {
+    if (m_bLeaving) return;
+    if (g_lpLobby) g_lpLobby->OnUpdate(seconds);
+    uiMain::OnUpdate(seconds);
+    m_watch.update();
+}
+
+void uiGameCommon::onClicked(Widget& sender, const std::string& name) {
+    if (dynamic_cast<Button*>(&sender)) musicUtils::PlayEffect(m_setup.buttonSound);
+    onButton(name);
+    onCommonButton(name);
+}
+
+void uiGameCommon::onCommonButton(const std::string& name) {
+    if (name == "btn_gameSet") {
+        m_settings.open();
+    } else if (name == "btn_change") {
+        m_titleBar.TitleChange();
+    } else if (name == "btn_exittip_Close" || name == "btn_exittip_Continue") {
+        hideExitQuestion(*this);
+    } else if (name == "btn_exittip_Leave") {
+        leaveRoom(!m_watch.isBroken());
+    } else {
+        m_chatPanel.onButton(name);
+    }
+}
+
+void uiGameCommon::onChat(const tagUserChat& chat) {
+    const tagUserInfoHead* sender = GetPlayerData(chat.sender);
+    if (!sender) return;
+    const int location = ChairToLocation(sender->chair);
+
+    if (chat.kind == CHAT_EMOTION) {
+        m_chatBubbles.ShowEmotion(location, chat.value);
+    } else if (chat.kind == CHAT_TEXT) {
+        m_chatBubbles.ShowChat(location, chat.text.str());
+        m_chatPanel.addToHistory(fromWire(sender->nickname), chat.text.str());
+    } else if (chat.kind == CHAT_TALK && location != kNowhere && chat.value >= 0 &&
+               chat.value < std::ssize(m_talkList)) {
+        const Talk& phrase = m_talkList[chat.value];
+        if (m_setup.talkIsVoiced) {
+            musicUtils::PlayEffect(sender->gender == kGenderMale ? phrase.talkm : phrase.talkw, true);
+        }
+        m_chatBubbles.ShowTalk(location, phrase.Text);
+    }
+}
+
+void uiGameCommon::OnRespUserSpeakMsg(std::uint16_t type, const std::string& text) {
+    m_speakerBar.receive(type, text);
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "framework/table/ChatBubbles.h"
+#include "framework/table/ChatPanel.h"
+#include "framework/table/InfoCard.h"
+#include "framework/table/NetworkWatch.h"
+#include "framework/table/Players.h"
+#include "framework/table/Seats.h"
+#include "framework/table/SettingsDialog.h"
+#include "framework/table/SpeakerBar.h"
+#include "framework/table/TableTips.h"
+#include "framework/table/TitleBar.h"
+#include "framework/table/uiMain.h"
+#include "framework/ui/jishiqi.h"
+#include "runtime/session/IGame.h"
+
+/// What all tables do alike: they load their resources, connect, log on and sit down, keep and show the players, chat,
+/// watch the network, and leave. A game says what it is in a TableSetup, handles its own messages, and fills in the
+/// hooks.
+class uiGameCommon : public uiMain, public IGame, private NetworkWatch::Table {
+public:
+    /// The value of a turn clock at whose end the server owes a message.
+    static constexpr char kTurnClock[] = "TIMER_POWER";
+    static constexpr int kReadySeconds = 15;
+
+    int GetMaxPlayer() const { return m_setup.seats; }
+    int ChairToLocation(int chair) const { return m_players.ChairToLocation(chair); }
+    int LocationToChair(int location) const { return m_players.LocationToChair(location); }
+    const tagUserInfoHead* GetPlayerData(std::uint32_t userId) const { return m_players.byUserId(userId); }
+    const tagUserInfoHead* getPlayerByLocalChair(int location) const { return m_players.byLocation(location); }
+
+    Players& players() { return m_players; }
+    const Players& players() const { return m_players; }
+    const Seats& seats() const { return m_seats; }
+    const SettingsDialog& settings() const { return m_settings; }
+    TitleBar& titleBar() { return m_titleBar; }
+
+    bool isHandRunning() const { return m_iGameStatus == kHandRunning; }
+    void setHandRunning(bool running) { m_iGameStatus = running ? kHandRunning : 0; }
+
+    void showPlayerTag(int location, FACE_TAG tag, SHOW_TYPE how = SHOW_ON) const {
+        m_seats.showPlayerTag(location, tag, how);
+    }
+    virtual void ShowPlayerInfo(bool show, const tagUserInfoHead& player);
+    virtual void ShowPlayerReady(bool ready, int chair);
+    /// Refreshes the figures on the information card; false when the table has no such player.
+    bool UpdatePlayerInfo(std::uint32_t userId);
+    void showPlayerInfoDlg(int location);
+
+    void ShowTextTip(bool show, const std::string& text) final { m_tips.ShowTextTip(show, text); }
+    void ShowMovingText(const std::string& text) { m_tips.ShowMovingText(text); }
+
+    /// What a game's turn clocks report to.
+    jishiqi::Callback clockCallback();
+
+    /// Leaves at once between hands, and asks first during one.
+    virtual void OnButtonLeave();
+
+    /// Plays a button's sound, then calls `onButton`, then sees to the buttons that all tables have.
+    void onClicked(engine::Widget& sender, const std::string& name) final;
+
+    void OnRespConnectGame(int code, const std::string& text) final;
+    void OnRespReConnectGame(int code, const std::string& text) final;
+    void OnRespStartGame(int code, const std::string& text) override;
+    void OnRepSystemMessage(int type, const std::string& text, int length) final;
+    void OnRespUserCome(const tagUserInfoHead& user) final;
+    void OnRespUserStatus(const CMD_GR_UserStatus& change) override;
+    void OnRespUserFromGame(std::uint16_t sub, Payload payload) override;
+    /// Calls `onGameMessage`, and then calls off the deadline.
+    void OnRespGame(std::uint16_t sub, Payload payload) final;
+    void OnRespFrame(std::uint16_t sub, Payload payload) final;
+    void OnRespUserSpeakMsg(std::uint16_t type, const std::string& text) final;
+
+protected:
+    explicit uiGameCommon(TableSetup setup);
+
+    /// Loads the sheets, the sounds and the layout, builds the common parts and starts the music. An override calls
+    /// this one first.
+    bool OnCreate() override;
+    void OnUpdate(float seconds) override;
+    void onEnter() override;
+    void onExit() override;
+
+    // What every game fills in.
+
+    virtual void onGameMessage(std::uint16_t sub, Payload payload) = 0;
+    virtual void onButton(const std::string& name) = 0;
+    /// Clears the game away before each logon. The players and their nicknames are forgotten already.
+    virtual void ResetToReconnect() = 0;
+    /// The server says that no hand runs: offer to get ready.
+    virtual void onWaitingForReady() = 0;
+    /// Another player has left that seat, which is hidden already.
+    virtual void onPlayerLeft(int location) = 0;
+    /// Starts the own clock, with the value kTurnClock.
+    virtual void startOwnClock(int seconds) = 0;
+    virtual void stopOwnClock() = 0;
+    /// When a turn clock runs out before that, the player is taken to have gone, and leaves.
+    virtual bool hasPlayBegun() const = 0;
+
+    // Where a game may differ.
+
+    /// The connection has just broken. "tuoguanPanel" is hidden already.
+    virtual void onConnectionLost() {}
+    virtual void onPlayerOffline(int location) { showPlayerTag(location, TAG_OFFLINE); }
+    /// Whether "btn_ready" shows when the player has sat down.
+    virtual bool mayGetReady() const { return true; }
+    /// In base scores, for a game whose leave question names it.
+    virtual std::optional<int> leavePenalty() const { return std::nullopt; }
+    virtual int serverKind() const { return m_setup.kindId; }
+    virtual void sitDown();
+
+    /// Goes back to the lobby of the player's own accord.
+    void leaveRoom(bool tellServer);
+    void openChat() { m_chatPanel.open(); }
+
+private:
+    static constexpr int kHandRunning = 100;
+
+    void onCommonButton(const std::string& name);
+    void onChat(const tagUserChat& chat);
+
+    void connect();
+    void startOver();
+    void redial() final;
+    void abandon(const std::string& reason) final;
+    void returnToLobby();
+
+    void onUserLeft(std::uint32_t userId);
+    void onUserSeated(const CMD_GR_UserStatus& change);
+    void showAllPlayers(bool playingCountsAsReady);
+    void hideAllPlayers();
+    engine::Widget& readyButton() const;
+
+    const TableSetup m_setup;
+    Players m_players{m_setup.seats};
+    Seats m_seats{*this, m_setup};
+    NetworkWatch m_watch{*this};
+    TableTips m_tips{*this};
+    InfoCard m_infoCard{*this};
+    SettingsDialog m_settings{*this};
+    TitleBar m_titleBar{*this};
+    SpeakerBar m_speakerBar{*this};
+    TalkList m_talkList = readTalkList(m_setup.talkElement);
+    ChatPanel m_chatPanel{*this};
+    ChatBubbles m_chatBubbles{m_seats};
+
+    int m_iGameStatus = 0;
+    bool m_bSitDownAsked = false;
+    bool m_bLeaving = false;
+};

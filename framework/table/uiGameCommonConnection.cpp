@@ -1,0 +1,130 @@
+// The table's side of the game connection, from dialling to leaving.
+
+#include <utility>
+
+#include "framework/scene/SceneFlow.h"
+#include "framework/table/ExitQuestion.h"
+#include "framework/table/GameLink.h"
+#include "framework/table/uiGameCommon.h"
+#include "runtime/platform/StoredKeys.h"
+#include "runtime/platform/SysFunc.h"
+#include "runtime/session/GameDataCache.h"
+#include "runtime/util/GetFormatString.h"
+
+namespace {
+
+/// The codes with which a server refuses a user whom it believes to be in another room.
+constexpr bool isInAnotherRoom(int code) {
+    return code == 1 || code == 4;
+}
+
+void hideTrustPanel(const engine::Node& table) {
+    uiRoot::showTheNode(table.find("tuoguanPanel"), uiRoot::SHOW_OFF);
+}
+
+}  // namespace
+
+void uiGameCommon::connect() {
+    if (!game_link::connect(serverKind())) OnRespConnectGame(kSessionDisconnected, "");
+}
+
+void uiGameCommon::redial() {
+    hideTrustPanel(*this);
+    game_link::disconnect();
+    connect();
+}
+
+void uiGameCommon::startOver() {
+    m_watch.connected();
+    m_bSitDownAsked = false;
+    m_players.clear();
+    m_seats.forgetNicknames();
+    ResetToReconnect();
+}
+
+void uiGameCommon::OnRespConnectGame(int code, const std::string& /*text*/) {
+    if (code == kSessionOk) {
+        startOver();
+        game_link::sendLogon();
+    } else if (m_watch.connectionFailed()) {
+        hideTrustPanel(*this);
+        onConnectionLost();
+    }
+}
+
+void uiGameCommon::OnRespReConnectGame(int code, const std::string& /*text*/) {
+    startOver();
+    if (code == kSessionOk) game_link::sendLogon();
+}
+
+void uiGameCommon::OnRespStartGame(int code, const std::string& /*text*/) {
+    if (isInAnotherRoom(code)) return ShowTextTip(true, "网络异常，请重连最后一次登录的房间或联系客服。");
+    if (code != kSessionOk) {
+        return ShowTextTip(true, GetFormatString("进入房间失败，错误码(%d)。请尝试重新进房间。", code));
+    }
+
+    ShowTextTip(false, "");
+    const tagUserInfoHead* own = m_players.own();
+    if (!own) return;
+    if (own->chair == kNoChair && !m_bSitDownAsked) {
+        m_bSitDownAsked = true;
+        sitDown();
+        startOwnClock(kReadySeconds);
+    }
+    game_link::sendFrameRequest();
+}
+
+void uiGameCommon::sitDown() {
+    game_link::sendSitDown();
+}
+
+void uiGameCommon::OnRepSystemMessage(int type, const std::string& /*text*/, int /*length*/) {
+    if (CMD_GR_SystemMessage::isRemoval(type)) m_watch.removedByAdministrator();
+}
+
+void uiGameCommon::OnRespGame(std::uint16_t sub, Payload payload) {
+    onGameMessage(sub, payload);
+    m_watch.gameMessageArrived();
+}
+
+void uiGameCommon::OnRespFrame(std::uint16_t sub, Payload payload) {
+    if (GameFrameSub{sub} == GameFrameSub::kMovingText) {
+        ShowMovingText(GB_18030_2000ToUTF_8(payload.textFrom(kMovingTextOffset)));
+    } else if (GameFrameSub{sub} == GameFrameSub::kStatus && payload.size() > 0) {
+        m_iGameStatus = payload.read<CMD_GF_GameStatus>()->status;
+        if (m_iGameStatus == CMD_GF_GameStatus::kWaitingForReady) onWaitingForReady();
+    }
+}
+
+jishiqi::Callback uiGameCommon::clockCallback() {
+    return [this](jishiqi&, jishiqi_type type, const TimerValue& value) {
+        if (type != JISHIQI_END || value != TimerValue(kTurnClock)) return;
+        m_watch.armDeadline();
+        if (!hasPlayBegun()) OnButtonLeave();
+    };
+}
+
+void uiGameCommon::OnButtonLeave() {
+    if (isHandRunning()) {
+        showExitQuestion(*this, m_watch.isBroken(), leavePenalty());
+    } else {
+        leaveRoom(true);
+    }
+}
+
+void uiGameCommon::leaveRoom(bool tellServer) {
+    SysFunc::RemoveData(stored::kEnterRoom);
+    if (tellServer) game_link::sendLeave();
+    returnToLobby();
+}
+
+void uiGameCommon::abandon(const std::string& reason) {
+    GameDataCache::sharedCache()->m_strPartingMessage = reason;
+    returnToLobby();
+}
+
+void uiGameCommon::returnToLobby() {
+    if (std::exchange(m_bLeaving, true)) return;
+    game_link::detach();
+    ISceneFlow::goScene(SCENE_MAIN, SCENE_BASE);
+}
