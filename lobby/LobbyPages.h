@@ -3,6 +3,7 @@
 #include "lobby/home/HomePage.h"
 #include "lobby/home/RoomsPage.h"
 #include "lobby/login/LoginPage.h"
+#include "lobby/tasks/SharePage.h"
 
 /// Every page of the lobby. They are made, and hear their hooks, in this order; a page that works with another is
 /// handed it.
@@ -19,6 +20,7 @@ struct LobbyPages {
     // Accounts
 
     // Beans
+    SharePage sharing{context};
 
     // News and activities
 
