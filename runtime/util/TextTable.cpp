@@ -16,7 +16,9 @@ TextTable readTextTable(const std::string& path) {
         return {};
     }
     TextTable table;
-    for (const auto& member : document.GetObject()) {
+    // By index, because under C++20 clang finds the comparison of these iterators ambiguous.
+    for (rapidjson::SizeType index = 0; index < document.MemberCount(); ++index) {
+        const auto& member = document.MemberBegin()[index];
         if (!member.value.IsString()) continue;
         table[member.name.GetString()].assign(member.value.GetString(), member.value.GetStringLength());
     }

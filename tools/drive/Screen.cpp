@@ -130,7 +130,7 @@ uiCardList& ownHand() {
 void pick(std::span<const PokerDef::Card> cards) {
     const uiCardList& hand = ownHand();
     std::vector<uiCard*> untapped = hand.cards();
-    std::ranges::stable_partition(untapped, [](const uiCard* card) { return !card->getIsSelected(); });
+    std::stable_partition(untapped.begin(), untapped.end(), [](const uiCard* card) { return !card->getIsSelected(); });
 
     // Every card is checked first, so that a request that fails changes nothing.
     std::vector<Vec2> points;
