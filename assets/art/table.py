@@ -1,7 +1,7 @@
 """What every table shows around the cards: seat tags, tool buttons, hints and the bars."""
 
 from build.pictures import picture, sheet
-from kit import parts
+from kit import cards, parts
 from kit.canvas import Across
 from kit.colours import BLUE, GOLD, GOLD_EDGE, GOLD_LINE, GREEN, GREY, ORANGE, PURPLE, RED, SHADOW, WHITE, Tone
 
@@ -60,12 +60,14 @@ for name, symbol, words, tone in [("mingji", "🐔", "明鸡", ORANGE), ("duanxi
                                   ("order2", "🥈", "二游", BLUE), ("order3", "🥉", "三游", BRONZE)]:
     picture(f"table/tag_{name}.png", (84, 40), state, symbol, words, tone)
 
-for name, symbol in {"leave": "🚪", "settings": "⚙️", "chat": "💬", "trust": "🤖", "sort": "🔀"}.items():
+for name, symbol in {"leave": "🚪", "settings": "⚙️", "chat": "💬", "trust": "🤖", "sort": "🔀",
+                     "arrange": "📌"}.items():
     picture(f"table/tool_{name}.png", (60, 60), parts.round_button, symbol, IVORY)
 
 picture("table/hint_norule.png", (560, 60), hint, "🙅", "您选的牌不符合规则")
 picture("table/hint_partner.png", (560, 60), hint, "🐔", "叫牌在您手中，您是庄家的朋友")
 picture("table/hint_pass.png", (560, 60), hint, "🤷", "没有牌能大过上家")
+picture("table/cards_left.png", (50, 68), cards.back)
 picture("table/robot.png", (96, 96), parts.icon, "🤖")
 picture("table/watermark.png", (340, 80), lambda c: c.text("欢聚牌厅", 64, None, "#00301830", serif=True, spacing=16))
 

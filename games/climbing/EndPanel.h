@@ -74,7 +74,7 @@ public:
 
 private:
     engine::Node& panel() const;
-    void SetPlayerInfor(const EndLine& line, int location) const;
+    void SetPlayerInfor(const engine::Node& outcome, const EndLine& line, int location) const;
 
     engine::Node& m_table;
     const EndPanelStyle& m_style;

@@ -15,7 +15,7 @@ inline constexpr std::string_view kVoicePass = "pass";
 inline constexpr std::string_view kVoiceRoar = "hou";
 inline constexpr std::string_view kVoiceNoRoar = "nohou";
 
-/// What accompanies a hand at a climbing table: music, voices, animations and the cards-left alarm. Animations and
+/// What accompanies a hand at a climbing table: voices, animations and the cards-left alarm. Animations and
 /// their sounds obey the setting "check_playAnimation"; a chair without a player has no voice.
 class PlayEffects {
 public:
@@ -23,12 +23,6 @@ public:
     using PlayerOnChair = std::function<const tagUserInfoHead*(int chair)>;
 
     PlayEffects(engine::Node& table, const Presentation& presentation, PlayerOnChair playerOn);
-
-    /// The sheets and the sound table, which the layout needs to be there.
-    void loadResources() const;
-    /// Once the settings have been filled in.
-    void startMusic() const;
-    void unloadResources() const;
 
     /// The animation and the voice of a play. Not for a pass.
     void announcePlay(const RulesEngine& rules, CardSpan cards, int declaredType, int chair) const;
@@ -39,7 +33,6 @@ public:
 
     void PlayStatusSound(const tagCARDTYPE& play, int chair) const;
     void PlayOtherSound(std::string_view name, int chair) const;
-    static void playButtonSound();
 
     void SetAlarm(int location, bool on) const;
 

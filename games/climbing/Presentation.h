@@ -3,7 +3,9 @@
 // How one climbing game looks and sounds, as data. Each game has one `Presentation`.
 
 #include <limits>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/Geometry.h"
@@ -79,18 +81,18 @@ struct EndPanelStyle {
 };
 
 struct Presentation {
-    std::string_view layout;
-    std::string_view soundFile;
-    std::span<const std::string_view> sheets;
-
     std::span<const PlayShow> shows;
-    /// Beyond singles, pairs and triples, which every game calls by their point.
+    /// Beyond singles, pairs and triples, which every game calls by their point. The tables are tried in order.
     std::span<const std::span<const PlayVoice>> voices;
     std::span<const AlertVoice> alerts;
     int jokerCalledAs = 2;  ///< the point that is called when the key card is a joker
     bool speaksWin = true;  ///< the winner's voice, in place of a fanfare
 
-    EndPanelStyle endPanel;
+    EndPanelStyle endPanel{};
+
+    std::optional<Show> showOf(const tagCARDTYPE& play) const;
+    /// Empty for a play that is not called.
+    std::string voiceOf(const tagCARDTYPE& play) const;
 };
 
 }  // namespace climbing
