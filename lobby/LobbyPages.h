@@ -1,8 +1,14 @@
 #pragma once
 
+#include "lobby/account/RealNamePage.h"
+#include "lobby/account/RegisterPage.h"
+#include "lobby/account/UpgradePage.h"
 #include "lobby/home/HomePage.h"
 #include "lobby/home/RoomsPage.h"
 #include "lobby/login/LoginPage.h"
+#include "lobby/login/ResetPasswordPage.h"
+#include "lobby/safebox/SafeBoxPage.h"
+#include "lobby/settings/SettingsPage.h"
 #include "lobby/tasks/SharePage.h"
 
 /// Every page of the lobby. They are made, and hear their hooks, in this order; a page that works with another is
@@ -18,8 +24,20 @@ struct LobbyPages {
     RoomsPage rooms{context};
 
     // Accounts
+    AccountForms forms{context.root()};
+    Availability availability{context};
+    SmsVerifier sms{context};
+    SwitchAccountPage switchAccount{context, login, forms};
+    ResetPasswordPage resetPassword{context, login, switchAccount, sms};
+    RealNamePage realName{context, forms};
+    ModifyPage modify{context, login, availability};
+    AccountPage account{context, login, home, modify, forms};
+    RegisterPage registration{context, login, switchAccount, account, sms, availability};
+    UpgradePage upgrade{context, login, switchAccount, home, forms, sms, availability};
+    SettingsPage settings{context};
 
     // Beans
+    SafeBoxPage safeBox{context};
     SharePage sharing{context};
 
     // News and activities

@@ -57,19 +57,19 @@ private:
     void OnCheckSelPsdCallBack(const CMD_GP_CheckPwdSelfRep&) override {}
 
     // The user centre
-    void OnCheckUserID(const CMD_GP_CheckUserIDRep&, int) override {}
-    void OnCheckNickName(const CMD_GP_CheckNickNameRep&, int) override {}
-    void OnRegisterUserID(const CMD_GP_RegisterRep&) override {}
-    void OnRegisterPhone(const CMD_GP_RegisterRep&) override {}
-    void OnUpdatePhone(const CMD_GP_UpdatePhoneRep&) override {}
-    void OnModifyUserInfo(const CMD_GP_ModifyUserInfoRep&, const UserInfoChange&) override {}
-    void OnResetPassword(const CMD_GP_ResetPasswordRep&) override {}
-    void OnGetUserInfo(const CMD_GP_UserInfoRep&) override {}
-    void onRespGetIdCardFinish(const CMD_GP_UserInfoIDCARDRep&) override {}
-    void onRespGetCommitIdCardFinish(const CMD_GP_UserAuthenticationRep&) override {}
+    void OnCheckUserID(const CMD_GP_CheckUserIDRep& reply, int tag) override { m_pages->availability.OnCheckUserID(reply, tag); }
+    void OnCheckNickName(const CMD_GP_CheckNickNameRep& reply, int tag) override { m_pages->availability.OnCheckNickName(reply, tag); }
+    void OnRegisterUserID(const CMD_GP_RegisterRep& reply) override { m_pages->registration.OnRegisterUserID(reply); }
+    void OnRegisterPhone(const CMD_GP_RegisterRep& reply) override { m_pages->registration.OnRegisterPhone(reply); }
+    void OnUpdatePhone(const CMD_GP_UpdatePhoneRep& reply) override { m_pages->upgrade.OnUpdatePhone(reply); }
+    void OnModifyUserInfo(const CMD_GP_ModifyUserInfoRep& reply, const UserInfoChange&) override { m_pages->modify.OnModifyUserInfo(reply); }
+    void OnResetPassword(const CMD_GP_ResetPasswordRep& reply) override { m_pages->resetPassword.OnResetPassword(reply); }
+    void OnGetUserInfo(const CMD_GP_UserInfoRep& reply) override { m_pages->account.OnGetUserInfo(reply); }
+    void onRespGetIdCardFinish(const CMD_GP_UserInfoIDCARDRep& reply) override { m_pages->realName.onRespGetIdCardFinish(reply); }
+    void onRespGetCommitIdCardFinish(const CMD_GP_UserAuthenticationRep& reply) override { m_pages->realName.onRespGetCommitIdCardFinish(reply); }
 
-    void onRespGetBankInfoRestlt(const CMD_GP_UserBankInfoRep&) override {}
-    void onRespGetBankChargeRestlt(const CMD_GP_UserBankChargeRep&) override {}
+    void onRespGetBankInfoRestlt(const CMD_GP_UserBankInfoRep& reply) override { m_pages->safeBox.onRespGetBankInfoRestlt(reply); }
+    void onRespGetBankChargeRestlt(const CMD_GP_UserBankChargeRep& reply) override { m_pages->safeBox.onRespGetBankChargeRestlt(reply); }
 
     void OnRespUserCanSpread(const CMD_GP_UserCanSpreadRep&) override {}
     void OnRespUserGetSpread(const CMD_GP_UserGetSpreadRep&) override {}

@@ -7,7 +7,9 @@ namespace engine {
 /// Shows the left part of its picture.
 class LoadingBar : public Widget {
 public:
-    /// From 0 to 100.
+    static constexpr float kFull = 100;
+
+    /// From 0 to `kFull`.
     float percent() const { return m_percent; }
     void setPercent(float percent);
 
@@ -16,8 +18,6 @@ protected:
     void draw(Canvas& canvas) const override { drawFilled(canvas, frame()); }
     void drawFilled(Canvas& canvas, const SpriteFrame& bar) const;
     float filledWidth() const;
-
-    static constexpr float kFull = 100;
 
 private:
     float m_percent = 0;

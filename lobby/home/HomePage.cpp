@@ -5,7 +5,6 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
 #include "runtime/platform/WebInvoke.h"
-#include "runtime/session/GameDataCache.h"
 #include "runtime/util/CBaseFunc.h"
 #include "runtime/util/Settings.h"
 #include "runtime/util/stackCacheUtils.h"
@@ -55,9 +54,8 @@ void HomePage::onConfig(std::string_view key, const std::string& value) {
 }
 
 void HomePage::showPlayer() {
-    const bool female = GameDataCache::sharedCache()->m_iGender == '0';
     m_panel.get<engine::Text>("userName").setText(m_context.player().account);
-    m_panel.get<engine::Button>("btn_userFace").setImage(female ? "player02.png" : "player01.png");
+    m_panel.get<engine::Button>("btn_userFace").setImage(LobbyContext::isFemale() ? "player02.png" : "player01.png");
 }
 
 void HomePage::ShowExit() {

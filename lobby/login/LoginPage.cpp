@@ -1,8 +1,10 @@
 #include "lobby/login/LoginPage.h"
 
+#include "framework/ui/UpdatePlan.h"
 #include "runtime/platform/StoredKeys.h"
 #include "runtime/platform/SysFunc.h"
 #include "runtime/services/CLoginServerDataMgr.h"
+#include "runtime/services/CUserCenter.h"
 #include "runtime/services/WireText.h"
 #include "runtime/util/CBaseFunc.h"
 #include "runtime/util/GetFormatString.h"
@@ -16,6 +18,11 @@ constexpr std::uint32_t kLoginRetryMs = 10000;
 
 CLoginServerDataMgr& loginManager() {
     return *CLoginServerDataMgr::sharedCLoginServerDataMgr();
+}
+
+/// The major version in the high word, the minor in the low.
+std::uint32_t clientVersion() {
+    return CBaseFunc::ston(kMajorVersion) << 16 | CBaseFunc::ston(kMinorVersion);
 }
 
 bool hasPassed(std::uint32_t tick) {
@@ -119,6 +126,8 @@ void LoginPage::OnRespLogin(int code, const st_Login& login) {
     for (LobbyPage* page : m_context.pages()) page->onLoggedIn();
     m_context.setBalance(LobbyContext::balance());
     if (login.reliefAmount > 0) showRelief(login);
+    CUserCenter::sharedCUserCenter()->ToGetUserQueryConfigReq(LobbyContext::userId(), clientVersion(), 0,
+                                                              SysFunc::GetChannel());
 }
 
 void LoginPage::showRelief(const st_Login& login) {

@@ -6,6 +6,7 @@
 #include "runtime/platform/StoredKeys.h"
 #include "runtime/platform/SysFunc.h"
 #include "runtime/session/GameDataCache.h"
+#include "runtime/session/GameRecords.h"
 #include "runtime/session/ILobby.h"
 #include "runtime/util/CBaseFunc.h"
 
@@ -20,6 +21,10 @@ constexpr int kMostStepsOutOfWebPage = 2;
 
 std::uint32_t LobbyContext::userId() {
     return GameDataCache::sharedCache()->m_dwUserId;
+}
+
+bool LobbyContext::isFemale() {
+    return GameDataCache::sharedCache()->m_iGender == kGenderFemale;
 }
 
 int LobbyContext::GetServerGroupCount() {

@@ -49,6 +49,7 @@ public:
 
     bool IsLogin() const { return m_player.loggedIn; }
     static std::uint32_t userId();
+    static bool isFemale();
     /// The number of runs of one kind in the server list.
     static int GetServerGroupCount();
 

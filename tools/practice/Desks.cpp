@@ -1,6 +1,7 @@
 #include "tools/practice/PracticeServer.h"
 #include "tools/practice/desks/AccountDesk.h"
 #include "tools/practice/desks/LogonDesk.h"
+#include "tools/practice/desks/SafeBoxDesk.h"
 #include "tools/practice/room/GameServers.h"
 
 namespace practice {
@@ -8,6 +9,7 @@ namespace practice {
 void PracticeServer::openDesks() {
     open<LogonDesk>();
     open<AccountDesk>();
+    open<SafeBoxDesk>();
     open<GameServers>();
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/ui/switchBtn.h"
+#include "lobby/shell/LobbyPage.h"
+
+/// The mute switch, the version with its update check, and the privacy and agreement pages.
+class SettingsPage : public LobbyPage {
+public:
+    explicit SettingsPage(LobbyContext& context);
+
+    void addRoutes(ClickRouter& router) override;
+    bool onBackKey() override;
+
+private:
+    void initSetting();
+    void open();
+    void goBack();
+    void toggleMute();
+    void setMuted(bool muted);
+    void showDocument(std::string_view path);
+
+    engine::Node& m_page;
+    /// Hidden while a web page lies in its place.
+    engine::Node& m_choices;
+    switchBtn m_muteSwitch;
+};
