@@ -24,7 +24,7 @@ void SettingsPage::addRoutes(ClickRouter& router) {
 
 bool SettingsPage::onBackKey() {
     if (!m_page.isVisible() || m_choices.isVisible()) return false;
-    m_choices.setVisible(true);
+    showChoices(true);
     return true;
 }
 
@@ -37,13 +37,13 @@ void SettingsPage::initSetting() {
 
 void SettingsPage::open() {
     initSetting();
-    m_choices.setVisible(true);
+    showChoices(true);
     m_context.showAlone(m_page);
 }
 
 void SettingsPage::goBack() {
     if (m_choices.isVisible()) return m_context.showHome();
-    if (!m_context.web().WebViewGoBack()) m_choices.setVisible(true);
+    if (!m_context.web().WebViewGoBack()) showChoices(true);
 }
 
 void SettingsPage::toggleMute() {
@@ -59,6 +59,12 @@ void SettingsPage::setMuted(bool muted) {
     SysFunc::SaveStringData(stored::kEffectVolume, muted ? "0" : stored::kDefaultEffectVolume);
 }
 
+void SettingsPage::showChoices(bool show) {
+    m_choices.setVisible(show);
+    m_page.get("documentHint").setVisible(!show);
+}
+
 void SettingsPage::showDocument(std::string_view path) {
+    showChoices(false);
     m_context.web().ShowConfigWebView(m_choices.name(), m_page.name(), WebPages::serviceAddress(path));
 }

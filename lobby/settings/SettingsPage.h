@@ -17,6 +17,7 @@ private:
     void goBack();
     void toggleMute();
     void setMuted(bool muted);
+    void showChoices(bool show);
     void showDocument(std::string_view path);
 
     engine::Node& m_page;
