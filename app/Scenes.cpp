@@ -2,6 +2,10 @@
 
 #include "framework/scene/SceneCommon.h"
 #include "framework/scene/SceneFlow.h"
+#include "games/main4/uiDaGun4.h"
+#include "games/sy/uiDaGunSY.h"
+#include "games/three/uiDaGun3.h"
+#include "games/ts/uiDaGunTS.h"
 #include "lobby/SceneLobby.h"
 
 namespace {
@@ -15,4 +19,8 @@ void tie(SCENEID id) {
 
 void registerScenes() {
     tie<SceneLobby>(SCENE_BASE);
+    tie<SceneDaGun4>(SCENE_MAIN);
+    tie<SceneDaGun3>(SCENE_DAGONG3);
+    tie<SceneDaGunSY>(SCENE_DAGONG_SY);
+    tie<SceneDaGunTS>(SCENE_DAGONG_TS);
 }

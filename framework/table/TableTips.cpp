@@ -1,7 +1,6 @@
 #include "framework/table/TableTips.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/widgets/Text.h"
 
 using namespace engine;
 
@@ -31,7 +30,10 @@ void TableTips::ShowTextTip(bool show, const std::string& text) {
 }
 
 void TableTips::ShowMovingText(const std::string& text) {
-    auto& line = m_table.get<Text>("Text_Task");
+    raiseText(m_table.get<Text>("Text_Task"), text);
+}
+
+void TableTips::raiseText(Text& line, const std::string& text) {
     line.stopAllActions();
     line.setText(text);
     line.setPosition(kLow);
