@@ -23,7 +23,7 @@ constexpr int kPhrasesOfEveryGame = 5;
 
 }  // namespace
 
-tagUserInfoHead inventBot(Dice& dice, std::span<const tagUserInfoHead> seated, int baseScore) {
+tagUserInfoHead inventBot(Dice& dice, std::span<const tagUserInfoHead> seated, int stake) {
     std::uint32_t id = 0;
     do {
         id = kFirstBotId + dice.below(std::size(kPersonas));
@@ -33,7 +33,7 @@ tagUserInfoHead inventBot(Dice& dice, std::span<const tagUserInfoHead> seated, i
     return {.userId = id,
             .nickname = toWire(persona.name),
             .gender = persona.gender,
-            .score = {.beans = baseScore * dice.between(100, 900),
+            .score = {.beans = stake * dice.between(100, 900),
                       .won = dice.between(20, 300),
                       .lost = dice.between(20, 300),
                       .fled = dice.below(10)}};

@@ -7,8 +7,8 @@
 
 namespace practice {
 
-/// Someone who is not among `seated`, with a balance that suits the base score.
-tagUserInfoHead inventBot(Dice& dice, std::span<const tagUserInfoHead> seated, int baseScore);
+/// Someone who is not among `seated`, with a balance that suits the usual stake.
+tagUserInfoHead inventBot(Dice& dice, std::span<const tagUserInfoHead> seated, int stake);
 
 /// An emotion, a quick-talk phrase or a few words.
 tagUserChat inventChat(Dice& dice, std::uint32_t sender);

@@ -15,6 +15,8 @@ class Game {
 public:
     virtual ~Game() = default;
 
+    /// The player has a chair, and has not yet asked what goes on at the table.
+    virtual void onPlayerSeated() {}
     /// The player has sat down or come back: send the table's settings and the hand that is running, if any.
     virtual void describe() = 0;
     virtual void start() = 0;
@@ -29,6 +31,10 @@ public:
 struct GameType {
     int seats = 0;
     std::function<std::unique_ptr<Game>(Table&)> create;
+    /// How many base scores change hands in a plain win. The bots' balances and the news of a big win go by it.
+    int usualStake = 1;
+    /// How long the result stays up for a spectator who is ready for the next hand.
+    int resultMs = 0;
 };
 
 }  // namespace practice

@@ -9,13 +9,13 @@ namespace {
 
 constexpr std::int32_t kWrongPassword = 2;
 
-std::optional<GameType> gameOf(GameKindId kind) {
+GameType gameOf(GameKindId kind, BullRigging& bullRigging) {
     switch (kind) {
         case kKindMain: return ClimbingGame::of(mainVariant());
         case kKindThree: return ClimbingGame::of(threePlayerVariant());
         case kKindSY: return ClimbingGame::of(syVariant());
         case kKindTS: return ClimbingGame::of(tsVariant());
-        default: return std::nullopt;
+        default: return BullGame::of(bullRigging);
     }
 }
 
@@ -23,9 +23,7 @@ std::optional<GameType> gameOf(GameKindId kind) {
 
 GameServers::GameServers(PracticeServer& server) : Desk(server) {
     for (const RoomInfo& info : kRooms) {
-        const auto game = gameOf(info.kind);
-        if (!game) continue;
-        m_rooms.push_back({House{server, info, *game}});
+        m_rooms.push_back({House{server, info, gameOf(info.kind, m_bullRigging)}});
         Room& room = m_rooms.back();
         server.hostRoom(info, {.onMessage = [this, &room](auto&&... message) { onMessage(room, message...); },
                                .onClosed =

@@ -2,11 +2,12 @@
 
 #include <list>
 
+#include "tools/practice/bull/BullGame.h"
 #include "tools/practice/room/Visit.h"
 
 namespace practice {
 
-/// The game servers: it opens the port of every room that has a game, checks logons and keeps the visits.
+/// The game servers: it opens the port of every room, checks logons and keeps the visits.
 class GameServers final : public Desk {
 public:
     explicit GameServers(PracticeServer& server);
@@ -15,6 +16,7 @@ public:
 
     /// For tests: the visit of whoever logged on last, which lasts as long as the server. Throws before anybody has.
     Visit& latestVisit();
+    BullRigging& bullRigging() { return m_bullRigging; }
 
 private:
     struct Room {
@@ -26,6 +28,7 @@ private:
     void logOn(Room& room, Peer& peer, Payload payload);
 
     PrivateTables m_privateTables = [](std::uint16_t, std::string_view) { return std::nullopt; };
+    BullRigging m_bullRigging;
     std::list<Room> m_rooms;
     Visit* m_pLatest = nullptr;
 };

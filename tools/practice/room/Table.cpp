@@ -18,7 +18,7 @@ constexpr int kReplyOdds = 2;
 constexpr int kLeaveOdds = 5;
 constexpr int kDropOdds = 8;
 
-/// A win of so many base scores goes out over the speaker.
+/// A win of so many usual stakes goes out over the speaker.
 constexpr int kNewsworthyWin = 8;
 constexpr std::uint8_t kHandRunningStatus = 100;
 
@@ -42,6 +42,7 @@ void Table::seatPlayer() {
     for (int chair = 0; chair < seats(); ++chair) {
         if (chair != m_iPlayerChair) seatBot(chair);
     }
+    m_pGame->onPlayerSeated();
 }
 
 void Table::reintroduce() {
@@ -101,17 +102,24 @@ std::vector<int> Table::settle(std::vector<int> scores) {
     }
 
     const auto best = std::ranges::max_element(scores);
-    if (*best >= kNewsworthyWin * m_stakes.baseScore) {
+    if (*best >= kNewsworthyWin * usualStake()) {
         const std::string winner = fromWire(m_vUsers[best - scores.begin()].nickname);
         m_line.speak(kSpeakerUser, fmt::format("{}：这一把赢了{}欢乐豆，痛快！", winner, *best));
     }
     // A player who watched this hand may be waiting for the next.
-    if (player().status == UserStatus::kReady) m_nextHand.start(kBeforeHandMs, [this] { readyBots(); });
+    if (player().status == UserStatus::kReady) m_nextHand.start(m_house.game.resultMs, [this] { readyBots(); });
     return scores;
 }
 
+void Table::announceSeated() {
+    for (int step = 1; step <= seats(); ++step) {
+        const int chair = (m_iPlayerChair + step) % seats();
+        if (user(chair).status == UserStatus::kSeated) setStatus(chair, UserStatus::kSeated);
+    }
+}
+
 void Table::seatBot(int chair) {
-    tagUserInfoHead bot = inventBot(dice(), m_vUsers, m_stakes.baseScore);
+    tagUserInfoHead bot = inventBot(dice(), m_vUsers, usualStake());
     bot.chair = static_cast<std::uint16_t>(chair);
     bot.status = UserStatus::kReady;
     introduce(m_vUsers[chair] = bot);

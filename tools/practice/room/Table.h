@@ -41,6 +41,8 @@ public:
     void startHand();
     /// Ends the hand and books each chair's score. Returns what was booked: nobody loses more than they have.
     std::vector<int> settle(std::vector<int> scores);
+    /// Says who is no longer playing, for a client that redraws balances only then.
+    void announceSeated();
 
     // For the room
     void seatPlayer();
@@ -58,6 +60,7 @@ public:
     Game& game() { return *m_pGame; }
 
 private:
+    int usualStake() const { return m_stakes.baseScore * m_house.game.usualStake; }
     void seatBot(int chair);
     void introduce(const tagUserInfoHead& someone);
     void setStatus(int chair, UserStatus status);
