@@ -44,6 +44,8 @@ inline constexpr std::string_view kShareQQFriend = "KW_QX_QQ_Y";
 inline constexpr std::string_view kShareQQZone = "KW_QX_QQ_Z";
 inline constexpr std::string_view kLastShareMoments = "KW_QX_LAST_WX_Q";
 inline constexpr std::string_view kLastShareWeChatFriend = "KW_QX_LAST_WX_Y";
+inline constexpr std::string_view kLastShareQQFriend = "KW_QX_LAST_QQ_Y";
+inline constexpr std::string_view kLastShareQQZone = "KW_QX_LAST_QQ_Z";
 
 inline std::string ofUser(std::string_view key, std::int64_t userId) {
     return std::string(key) + '_' + std::to_string(userId);

@@ -4,10 +4,21 @@
 
 #include <filesystem>
 
+#include "engine/base/Files.h"
 #include "runtime/util/Settings.h"
 
 namespace practice {
 namespace {
+
+constexpr char kPicturesPath[] = "/pictures/";
+
+WebReply servePicture(const WebRequest& request) {
+    const std::string name = request.path.substr(request.path.rfind('/') + 1);
+    if (!engine::isPlainFileName(name)) return {WebReply::kNotFound};
+    auto picture = engine::readFile(engine::packageBesideProgram() + "practice/" + name);
+    return picture ? WebReply{WebReply::kOk, std::move(*picture), "application/octet-stream"}
+                   : WebReply{WebReply::kNotFound};
+}
 
 std::string databasePath(const std::string& dataFolder) {
     if (dataFolder.empty()) return {};
@@ -23,6 +34,7 @@ PracticeServer::PracticeServer(const Options& options)
       m_database(databasePath(options.dataFolder)),
       m_accounts(m_database, m_schedule),
       m_web(m_lock) {
+    m_web.get(kPicturesPath, servePicture);
     openDesks();
     if (!options.dataFolder.empty()) pointClientHere(options.dataFolder);
     m_web.start();
@@ -37,6 +49,10 @@ void PracticeServer::poll(int longestSleepMs) {
     const std::scoped_lock lock(m_lock);
     m_schedule.advance();
     for (Listener* listener : listeners()) listener->poll();
+}
+
+std::string PracticeServer::pictureAddress(std::string_view name) const {
+    return webAddress() + kPicturesPath + std::string(name);
 }
 
 Listener& PracticeServer::hostRoom(const RoomInfo& room, Listener::Handlers handlers) {

@@ -56,6 +56,8 @@ public:
 
     std::uint16_t loginPort() { return m_login.listener().port(); }
     const std::string& webAddress() const { return m_web.address(); }
+    /// Where the client downloads the package's file "practice/<name>".
+    std::string pictureAddress(std::string_view name) const;
 
     Database& database() { return m_database; }
     Accounts& accounts() { return m_accounts; }

@@ -12,6 +12,7 @@ namespace practice {
 /// A player as stored at the moment of asking. Texts are UTF-8.
 struct Account {
     static constexpr std::uint32_t kStartingBeans = 20000;
+    static constexpr std::uint32_t kStartingGoldBeans = 100;
 
     std::uint32_t id = 0;
     std::string name;
@@ -21,7 +22,7 @@ struct Account {
     bool guest = false;
     std::uint32_t beans = kStartingBeans;
     std::uint32_t deposit = 0;  ///< in the safe box
-    std::uint32_t goldBeans = 0;
+    std::uint32_t goldBeans = kStartingGoldBeans;
 };
 
 enum class GameOutcome { kWon, kLost, kDrawn, kFled };

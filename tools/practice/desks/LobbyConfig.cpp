@@ -9,7 +9,7 @@ namespace practice::config {
 std::string lobbyText() {
     constexpr int kPromotionPauseSeconds = 10;
     std::vector<std::string> steps;
-    for (const DailyStep& step : kDailySteps) steps.push_back(fmt::format("{}/{}", step.games, step.award));
+    for (const TaskStep& step : kDailySteps) steps.push_back(fmt::format("{}/{}", step.games, step.award));
 
     const std::string entries[] = {
         fmt::format("wx:{0}|wy:{0}|qqy:{0}|qqz:{0}|wx_task:1", kShareAward),

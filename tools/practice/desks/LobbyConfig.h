@@ -5,16 +5,13 @@
 #include <array>
 #include <string>
 
-namespace practice::config {
+#include "runtime/services/Awards.h"
 
-struct DailyStep {
-    int games;
-    int award;
-};
+namespace practice::config {
 
 inline constexpr std::array kSignInAwards{500, 800, 1200, 1800, 3000};
 /// The same for the three-player game and the main one.
-inline constexpr std::array<DailyStep, 3> kDailySteps{{{3, 500}, {6, 1000}, {10, 2000}}};
+inline constexpr std::array<TaskStep, 3> kDailySteps{{{3, 500}, {6, 1000}, {10, 2000}}};
 inline constexpr int kShareAward = 500;
 inline constexpr int kUpgradeBonus = 5000;
 inline constexpr int kGoldBeansPerFriend = 10;
