@@ -2,6 +2,7 @@
 
 #include "framework/scene/SceneCommon.h"
 #include "framework/scene/SceneFlow.h"
+#include "games/bull/uiDouNiu.h"
 #include "games/main4/uiDaGun4.h"
 #include "games/sy/uiDaGunSY.h"
 #include "games/three/uiDaGun3.h"
@@ -19,6 +20,7 @@ void tie(SCENEID id) {
 
 void registerScenes() {
     tie<SceneLobby>(SCENE_BASE);
+    tie<SceneDouNiu>(SCENE_DOUNIU);
     tie<SceneDaGun4>(SCENE_MAIN);
     tie<SceneDaGun3>(SCENE_DAGONG3);
     tie<SceneDaGunSY>(SCENE_DAGONG_SY);

@@ -1,18 +1,12 @@
 """What every table shows around the cards: seat tags, tool buttons, hints and the bars."""
 
+from art._table import IVORY, call, hint
 from build.pictures import picture, sheet
 from kit import cards, parts
-from kit.canvas import Across
-from kit.colours import BLUE, GOLD, GOLD_EDGE, GOLD_LINE, GREEN, GREY, ORANGE, PURPLE, RED, SHADOW, WHITE, Tone
+from kit.colours import BLUE, GOLD, GOLD_EDGE, GREEN, GREY, ORANGE, PURPLE, RED, WHITE, Tone
 
 PINK = Tone("#ffc2d6", "#f4699a", "#d63a74", "#8a1d48")
-IVORY = Tone("#fffdf4", "#fdf0cf", "#efd49c", "#a8701c")
 BRONZE = Tone("#f5c8a0", "#cf8a4e", "#a35f28", "#5f3210")
-
-
-def call(c, words, tone):
-    """What a player has just said, lettered on the cloth."""
-    c.text(words, 36, None, (WHITE, tone.light), tone.edge, 3.5, shadow=SHADOW)
 
 
 def seal(c, word, tone):
@@ -24,14 +18,6 @@ def state(c, symbol, words, tone):
     parts.glossy(c, (12, 6, c.w - 14, c.h - 12), 10, tone)
     c.emoji(symbol, 34, (18, c.h / 2))
     parts.label(c, words, 18, (c.w / 2 + 14, c.h / 2), tone)
-
-
-def hint(c, symbol, words):
-    c.rect(fill=Across("#00000000", *["#000000b8"] * 4, "#00000000"))
-    for y in (0, c.h - 1.5):
-        c.rect((0, y, c.w, 1.5), fill=Across(GOLD_LINE + "00", GOLD_LINE, GOLD_LINE + "00"))
-    c.emoji(symbol, 38, (c.w / 2 - 14 * len(words) - 4, c.h / 2))
-    c.text(words, 28, (c.w / 2 + 22, c.h / 2), "#ffeeb0")
 
 
 def sex_sign(c, male):

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/Node.h"
+
+namespace DouNiu {
+
+enum ACTION_STEP { STEP_NONE, STEP_READY, STEP_BID, STEP_BET };
+
+/// The buttons with which the player gets ready, bids, bets and shows the hand.
+class ActionButtons {
+public:
+    explicit ActionButtons(const engine::Node& table);
+
+    /// Shows the buttons of that step alone. The one that shows the hand is not among them.
+    void UpdateButtonStatus(ACTION_STEP step) const;
+    /// Dims the bids that the player could not pay for as the banker.
+    void limitBids(std::int64_t beans, std::int64_t baseScore) const;
+    void showPinyipin(bool shown) const { m_pinyipin.setVisible(shown); }
+    void hideAll() const;
+    void hidePanel() const { m_panel.setVisible(false); }
+
+private:
+    engine::Node& m_panel;
+    engine::Node& m_pinyipin;
+};
+
+}  // namespace DouNiu

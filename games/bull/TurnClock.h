@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/graphics/Sprite.h"
+#include "framework/ui/uiClock.h"
+
+namespace DouNiu {
+
+/// The one clock in the middle of the table, in a ring, "clockRing", that empties as it runs.
+class TurnClock {
+public:
+    TurnClock(engine::Node& holder, jishiqi::Callback callback);
+
+    /// `name` is the value that the callback gets.
+    void StartTimerCount(int seconds, std::string name) const;
+    void StopTimerCount() const;
+
+private:
+    void ShowClock(int seconds) const;
+
+    uiClock& m_clock;
+    engine::RadialTimer& m_ring;
+};
+
+}  // namespace DouNiu

@@ -1,0 +1,245 @@
+#include "games/bull/uiDouNiu.h"
+
+#include <map>
+
+#include "engine/actions/Actions.h"
+#include "engine/widgets/Text.h"
+#include "framework/table/GameLink.h"
+#include "runtime/platform/SysFunc.h"
+#include "runtime/session/GameDataCache.h"
+
+using namespace engine;
+
+namespace DouNiu {
+namespace {
+
+constexpr float kRulesSeconds = 3;
+constexpr float kRefusalFadeSeconds = 1.5f;
+
+TableSetup bullSetup() {
+    TableSetup setup{.kindId = kKindBull,
+                     .seats = kSeats,
+                     .layout = "NiuNiuScene.csb",
+                     .layoutReader = "NiuniuSceneReader",
+                     .music = "game.snd_niu_BGM",
+                     .buttonSound = "game.snd_niu_button",
+                     .talkElement = "niulist",
+                     .talkIsVoiced = false,
+                     .manFace = "niuniu_nan.png",
+                     .womanFace = "niuniu_nv.png",
+                     .timeOfDayX = 1098,
+                     .timeOfDayColor = {195, 153, 76}};
+    setup.sheets.push_back("niuniu.plist");
+    return setup;
+}
+
+GameDataCache& session() {
+    return *GameDataCache::sharedCache();
+}
+
+bool isPrivateRoom() {
+    return session().m_iKindId == kKindBullPrivate;
+}
+
+std::uint8_t ownChairByte() {
+    return static_cast<std::uint8_t>(Players::ownChair());
+}
+
+void BtnClickPinyipin() {
+    game_link::send(GameMain::kGame, ClientSub::kPinyipin, CMD_C_Pinyipin_OX{ownChairByte()});
+}
+
+template <class Handler, class Record>
+void deliver(Payload payload, Handler& handler, void (Handler::*handle)(const Record&)) {
+    if (const auto record = payload.read<Record>()) (handler.*handle)(*record);
+}
+
+}  // namespace
+
+uiDouNiu::uiDouNiu() : uiGameCommon(bullSetup()) {}
+
+bool uiDouNiu::OnCreate() {
+    if (!uiGameCommon::OnCreate()) return false;
+    m_table.emplace(*this);
+    m_flow.emplace(*m_table);
+    m_results.emplace(*m_table);
+
+    const std::string& roomId = session().roomId();
+    get<Text>("Text_Id_Info").setText("ID:" + roomId);
+    for (const char* name : {"Text_Id_Info", "Text_ID_img"}) m_table->show(name, !roomId.empty());
+    get<Widget>("btn_change_niuniu").setUsable(!isPrivateRoom());
+    return true;
+}
+
+// The connection.
+
+void uiDouNiu::onEnter() {
+    if (isPrivateRoom() && g_lpLobby) g_lpLobby->SetStartGame(0);
+    uiGameCommon::onEnter();
+}
+
+int uiDouNiu::serverKind() const {
+    return isPrivateRoom() ? kKindBullPrivate : kKindBull;
+}
+
+void uiDouNiu::OnRespStartGame(int code, const std::string& text) {
+    // Without the own record the table goes on saying that it is connecting.
+    if (code != kSessionOk || players().own()) uiGameCommon::OnRespStartGame(code, text);
+}
+
+void uiDouNiu::sitDown() {
+    if (session().m_iPrivateTable == GameDataCache::kNone) return uiGameCommon::sitDown();
+    game_link::send(
+        GameMain::kUser, GameUserSub::kSitDownPrivate,
+        encodePrivateSitRequest(static_cast<std::uint16_t>(session().m_iPrivateTable), session().gamePsd()));
+}
+
+void uiDouNiu::ResetToReconnect() {
+    stopAllActions();
+    m_flow->callOff();
+    m_results->ClearUIBeginGame();
+    m_table->buttons.hideAll();
+    m_table->coins.clearAll();
+    m_table->clock.StopTimerCount();
+    m_table->round.bankerChair = kNoBanker;
+    seats().hideAll();
+}
+
+// The players.
+
+void uiDouNiu::ShowPlayerInfo(bool show, const tagUserInfoHead& player) {
+    uiGameCommon::ShowPlayerInfo(show, player);
+    const int location = ChairToLocation(player.chair);
+    m_table->seats.showBeans(location, player.score.beans);
+    showPlayerTag(location, TAG_OFFLINE, SHOW_OFF);
+}
+
+void uiDouNiu::ShowPlayerReady(bool ready, int chair) {
+    m_table->seats.showReady(ChairToLocation(chair), ready);
+}
+
+void uiDouNiu::OnRespUserStatus(const CMD_GR_UserStatus& change) {
+    uiGameCommon::OnRespUserStatus(change);
+    if (change.status == UserStatus::kSeated) m_table->round.alone = false;
+    if (change.status == UserStatus::kLeft) m_table->cards.clear(ChairToLocation(change.chair));
+}
+
+void uiDouNiu::onPlayerLeft(int location) {
+    m_table->cards.clear(location);
+    if (players().all().size() != 1) return;
+    m_table->round.alone = true;
+    for (const char* name : {"img_wait_other", "img_wait_readly"}) m_table->hide(name);
+}
+
+void uiDouNiu::OnRespUserFromGame(std::uint16_t sub, Payload payload) {
+    if (GameUserSub{sub} == GameUserSub::kSitFailed) ShowTextTip(true, GB_18030_2000ToUTF_8(payload.textFrom(0)));
+    uiGameCommon::OnRespUserFromGame(sub, payload);
+}
+
+// The round.
+
+void uiDouNiu::onGameMessage(std::uint16_t sub, Payload payload) {
+    RoundFlow& flow = *m_flow;
+    Results& results = *m_results;
+    switch (ServerSub{sub}) {
+        case ServerSub::kRoomInfo: return deliver(payload, flow, &RoundFlow::onRoomInfo);
+        case ServerSub::kGameStart: return startRound();
+        case ServerSub::kSendCard: return deliver(payload, flow, &RoundFlow::onDeal);
+        case ServerSub::kPower: return deliver(payload, flow, &RoundFlow::onPower);
+        case ServerSub::kRobBank: return deliver(payload, flow, &RoundFlow::onBid);
+        case ServerSub::kBanker: return deliver(payload, flow, &RoundFlow::onBanker);
+        case ServerSub::kBet: return deliver(payload, flow, &RoundFlow::onBet);
+        case ServerSub::kSendFifth: return deliver(payload, flow, &RoundFlow::onFifthCard);
+        case ServerSub::kClock: return deliver(payload, flow, &RoundFlow::onClock);
+        case ServerSub::kClearTags: return deliver(payload, flow, &RoundFlow::onClearTags);
+        case ServerSub::kWatch: return deliver(payload, flow, &RoundFlow::OnMsgWatch);
+        case ServerSub::kReLink: return deliver(payload, flow, &RoundFlow::reLinkFunc);
+        case ServerSub::kNiuType: return deliver(payload, results, &Results::onBullType);
+        case ServerSub::kOpenCard: return deliver(payload, results, &Results::onOpenCard);
+        case ServerSub::kGameEnd: return deliver(payload, results, &Results::OnMsgEndGame);
+        case ServerSub::kPinyipin:
+            if (!m_table->round.over) m_table->buttons.showPinyipin(true);
+    }
+}
+
+void uiDouNiu::startRound() {
+    m_results->ClearUIBeginGame();
+    m_results->forgetOpenedSeats();
+    m_flow->start();
+}
+
+// The buttons.
+
+void uiDouNiu::onButton(const std::string& name) {
+    static const std::map<std::string_view, void (*)(uiDouNiu&)> kButtons = {
+        {"btn_ready", [](uiDouNiu&) { game_link::sendReady(); }},
+        {"btn_buqiang", [](uiDouNiu& ui) { ui.BtnClickRobBank(0); }},
+        {"btn_pinyipin", [](uiDouNiu&) { BtnClickPinyipin(); }},
+        {"btn_chat", [](uiDouNiu& ui) { ui.openChat(); }},
+        {"btn_set", [](uiDouNiu& ui) { ui.BtnClickSetting(); }},
+        {"btn_close_setting", [](uiDouNiu& ui) { ui.settings().close(); }},
+        {"btn_Rule_Type", [](uiDouNiu& ui) { ui.showRules(); }},
+        {"btn_menu_Stretch", [](uiDouNiu& ui) { ui.m_table->show("title_panel", !ui.get("title_panel").isVisible()); }},
+        {"btn_change_niuniu", [](uiDouNiu& ui) { ui.BtnClickChangeTable(); }},
+        {"btn_Back", [](uiDouNiu& ui) { ui.BtnClickLeave(); }},
+        {"btn_exit_leave", [](uiDouNiu& ui) { ui.m_table->hide("ExitGamePanel"); }},
+        {"btn_exit_comfirm", [](uiDouNiu& ui) { ui.leaveRoom(ui.isPrivateDuel()); }},
+        {"btn_tip_comfirm", [](uiDouNiu& ui) { ui.leaveRoom(ui.isPrivateDuel()); }},
+    };
+    if (const auto button = kButtons.find(name); button != kButtons.end()) return button->second(*this);
+
+    for (std::uint32_t bid = 1; bid <= kHighestBid; ++bid) {
+        if (name == "btn_qiang_" + std::to_string(bid)) BtnClickRobBank(bid);
+    }
+    for (std::uint32_t bet : kBets) {
+        if (name == "btn_" + std::to_string(bet) + "bei") BtnClickBet(bet);
+    }
+}
+
+void uiDouNiu::sendDecision(ClientSub sub, std::uint32_t multiple) {
+    game_link::send(GameMain::kGame, sub, ChairMultiple{ownChairByte(), multiple});
+    m_table->buttons.hideAll();
+}
+
+/// This table always gets ready by itself, so it does not offer the choice.
+void uiDouNiu::BtnClickSetting() {
+    for (const char* name : {"Text_2_1_0_8", "check_autoReady"}) m_table->hide(name);
+    settings().open();
+}
+
+void uiDouNiu::showRules() {
+    Node& card = get("Img_Rule_Type");
+    card.setVisible(true);
+    rigistNodeToClickToHide(card, true);
+    rigistNodeToHideSoon(card, kRulesSeconds, true);
+}
+
+void uiDouNiu::BtnClickChangeTable() {
+    if (isHandRunning()) {
+        Node& refusal = get("ChangeTableTipsPanel");
+        refusal.stopAllActions();
+        return refusal.run(sequence(show(), fadeIn(0), fadeOut(kRefusalFadeSeconds), hide()));
+    }
+
+    ResetToReconnect();
+    m_table->round.step = kNoStep;
+    m_table->seats.showInRound(false);
+    seats().hideAllTags();
+    game_link::changeTable();
+    startOwnClock(kReadySeconds);
+}
+
+void uiDouNiu::BtnClickLeave() {
+    session().m_iPrivateTable = GameDataCache::kNone;
+    if (!isHandRunning()) return leaveRoom(false);
+    get<Widget>("ExitGamePanel/img_white").setImage(isPrivateDuel() ? "sirenqiangtui.png" : "xianzaitui.png");
+    m_table->show("ExitGamePanel");
+}
+
+/// A round of two in a room that punishes fleeing. Only then is the server told of a leave; otherwise the connection
+/// just closes, and the server plays the round out.
+bool uiDouNiu::isPrivateDuel() const {
+    return session().m_iRoomRule > 0 && m_table->round.playerCount == 2;
+}
+
+}  // namespace DouNiu
