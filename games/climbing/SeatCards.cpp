@@ -32,8 +32,9 @@ std::unique_ptr<uiCardList> makeRow(int interval, uiCard::cardResourceType size)
 
 void SeatCards::build(int locations, int smallCardInterval) {
     for (int location = 0; location < locations; ++location) {
-        engine::Node& place = m_seats.part(location, "SmallcardNode_");
-        m_vRows.push_back({.played = {}, .small = &place.addChild(makeRow(smallCardInterval, uiCard::CARD_RES_SMALL))});
+        auto row = makeRow(smallCardInterval, uiCard::CARD_RES_SMALL);
+        row->setName("shownCards_" + std::to_string(location));
+        m_vRows.push_back({.small = &m_seats.part(location, "SmallcardNode_").addChild(std::move(row))});
     }
 }
 
@@ -60,6 +61,7 @@ void SeatCards::keepPlay(int location, std::unique_ptr<uiCardList> row, engine::
     clearPlay(location);
     if (!row) return;
 
+    row->setName("playedCards_" + std::to_string(location));
     row->setScale(kPlayScale);
     row->setAnchor(kSides[location].playAnchor);
     m_vRows[location].played = parent.addChild(std::move(row));

@@ -10,7 +10,7 @@
 namespace climbing {
 
 /// The cards that lie face up at each location: its play in this trick, and its hand in small cards when that is
-/// shown. kNowhere has none.
+/// shown. The rows are named "playedCards_" and "shownCards_" with the location; kNowhere has none.
 class SeatCards {
 public:
     SeatCards(engine::Node& table, const Seats& seats) : m_table(table), m_seats(seats) {}

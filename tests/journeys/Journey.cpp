@@ -132,6 +132,15 @@ Journey::Cards Journey::selected(Caller caller) {
     return cards;
 }
 
+Journey::Cards Journey::cardsIn(std::string_view path) {
+    Cards cards;
+    if (!shown(path)) return cards;
+    for (const engine::Node* child : node(path).children()) {
+        if (const auto* card = dynamic_cast<const uiCard*>(child)) cards.push_back(card->getCardIndex());
+    }
+    return cards;
+}
+
 void Journey::shot(std::string_view name) {
     if (const char* folder = std::getenv("HALL_SHOTS")) client().shot(folder + ('/' + std::string(name)) + ".png");
 }

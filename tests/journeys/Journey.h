@@ -67,6 +67,8 @@ protected:
     std::vector<std::string> texts();
     Cards hand(Caller caller = {});
     Cards selected(Caller caller = {});
+    /// The cards of a row, in row order; none when it is not shown.
+    Cards cardsIn(std::string_view path);
     /// The files played since the last call.
     std::vector<std::string> sounds() { return prepared().audio().takePlayed(); }
 
