@@ -3,10 +3,12 @@
 #include "tools/practice/desks/LogonDesk.h"
 #include "tools/practice/desks/SafeBoxDesk.h"
 #include "tools/practice/room/GameServers.h"
+#include "tools/practice/site/SiteDesk.h"
 
 namespace practice {
 
 void PracticeServer::openDesks() {
+    open<SiteDesk>();
     open<LogonDesk>();
     open<AccountDesk>();
     open<SafeBoxDesk>();
