@@ -3,6 +3,11 @@
 #include "lobby/account/RealNamePage.h"
 #include "lobby/account/RegisterPage.h"
 #include "lobby/account/UpgradePage.h"
+#include "lobby/friends/InvitationPage.h"
+#include "lobby/friends/RankingPage.h"
+#include "lobby/help/FeedbackPage.h"
+#include "lobby/help/HelpPage.h"
+#include "lobby/help/UpdateBoxes.h"
 #include "lobby/home/HomePage.h"
 #include "lobby/home/RoomsPage.h"
 #include "lobby/login/LoginPage.h"
@@ -43,4 +48,9 @@ struct LobbyPages {
     // News and activities
 
     // Help, friends and updates
+    FeedbackPage feedback{context};
+    HelpPage help{context, feedback};
+    RankingPage ranking{context};
+    InvitationPage invitation{context};
+    UpdateBoxes updates{context};
 };

@@ -44,6 +44,19 @@ private:
 
     // The boxes that uiBase asks for
     void ShowMessageBox(bool show, std::string_view text) override { m_pages->context.ShowMessageBox(show, text); }
+    void ShowUpdateMessageBox(bool show, bool required) override {
+        m_pages->updates.ShowUpdateMessageBox(show, required);
+    }
+    void ShowUpdateProgressBox(bool show, int percent) override {
+        m_pages->updates.ShowUpdateProgressBox(show, percent);
+    }
+    void ShowSubUpdateBox(int sub, int sizeKB, bool required) override {
+        m_pages->updates.ShowSubUpdateBox(sub, sizeKB, required);
+    }
+    void ShowSubProgressBox(bool show, int percent) override { m_pages->updates.ShowSubProgressBox(show, percent); }
+    void ShowSubInstallBox() override { m_pages->updates.ShowSubInstallBox(); }
+    void ShowSubLoading(bool show) override { m_pages->updates.ShowSubLoading(show); }
+    void ShowSubRestartTips(bool show) override { m_pages->updates.ShowSubRestartTips(show); }
 
     // The login manager
     void OnRespConnectLogin(int code) override { m_pages->login.OnRespConnectLogin(code); }
@@ -57,23 +70,45 @@ private:
     void OnCheckSelPsdCallBack(const CMD_GP_CheckPwdSelfRep&) override {}
 
     // The user centre
-    void OnCheckUserID(const CMD_GP_CheckUserIDRep& reply, int tag) override { m_pages->availability.OnCheckUserID(reply, tag); }
-    void OnCheckNickName(const CMD_GP_CheckNickNameRep& reply, int tag) override { m_pages->availability.OnCheckNickName(reply, tag); }
+    void OnCheckUserID(const CMD_GP_CheckUserIDRep& reply, int tag) override {
+        m_pages->availability.OnCheckUserID(reply, tag);
+    }
+    void OnCheckNickName(const CMD_GP_CheckNickNameRep& reply, int tag) override {
+        m_pages->availability.OnCheckNickName(reply, tag);
+    }
     void OnRegisterUserID(const CMD_GP_RegisterRep& reply) override { m_pages->registration.OnRegisterUserID(reply); }
     void OnRegisterPhone(const CMD_GP_RegisterRep& reply) override { m_pages->registration.OnRegisterPhone(reply); }
     void OnUpdatePhone(const CMD_GP_UpdatePhoneRep& reply) override { m_pages->upgrade.OnUpdatePhone(reply); }
-    void OnModifyUserInfo(const CMD_GP_ModifyUserInfoRep& reply, const UserInfoChange&) override { m_pages->modify.OnModifyUserInfo(reply); }
-    void OnResetPassword(const CMD_GP_ResetPasswordRep& reply) override { m_pages->resetPassword.OnResetPassword(reply); }
+    void OnModifyUserInfo(const CMD_GP_ModifyUserInfoRep& reply, const UserInfoChange&) override {
+        m_pages->modify.OnModifyUserInfo(reply);
+    }
+    void OnResetPassword(const CMD_GP_ResetPasswordRep& reply) override {
+        m_pages->resetPassword.OnResetPassword(reply);
+    }
     void OnGetUserInfo(const CMD_GP_UserInfoRep& reply) override { m_pages->account.OnGetUserInfo(reply); }
-    void onRespGetIdCardFinish(const CMD_GP_UserInfoIDCARDRep& reply) override { m_pages->realName.onRespGetIdCardFinish(reply); }
-    void onRespGetCommitIdCardFinish(const CMD_GP_UserAuthenticationRep& reply) override { m_pages->realName.onRespGetCommitIdCardFinish(reply); }
+    void onRespGetIdCardFinish(const CMD_GP_UserInfoIDCARDRep& reply) override {
+        m_pages->realName.onRespGetIdCardFinish(reply);
+    }
+    void onRespGetCommitIdCardFinish(const CMD_GP_UserAuthenticationRep& reply) override {
+        m_pages->realName.onRespGetCommitIdCardFinish(reply);
+    }
 
-    void onRespGetBankInfoRestlt(const CMD_GP_UserBankInfoRep& reply) override { m_pages->safeBox.onRespGetBankInfoRestlt(reply); }
-    void onRespGetBankChargeRestlt(const CMD_GP_UserBankChargeRep& reply) override { m_pages->safeBox.onRespGetBankChargeRestlt(reply); }
+    void onRespGetBankInfoRestlt(const CMD_GP_UserBankInfoRep& reply) override {
+        m_pages->safeBox.onRespGetBankInfoRestlt(reply);
+    }
+    void onRespGetBankChargeRestlt(const CMD_GP_UserBankChargeRep& reply) override {
+        m_pages->safeBox.onRespGetBankChargeRestlt(reply);
+    }
 
-    void OnRespUserCanSpread(const CMD_GP_UserCanSpreadRep&) override {}
-    void OnRespUserGetSpread(const CMD_GP_UserGetSpreadRep&) override {}
-    void OnRespUserGetSpreaderInfo(const st_SpreaderInfo&) override {}
+    void OnRespUserCanSpread(const CMD_GP_UserCanSpreadRep& reply) override {
+        m_pages->invitation.OnRespUserCanSpread(reply);
+    }
+    void OnRespUserGetSpread(const CMD_GP_UserGetSpreadRep& reply) override {
+        m_pages->invitation.OnRespUserGetSpread(reply);
+    }
+    void OnRespUserGetSpreaderInfo(const st_SpreaderInfo& info) override {
+        m_pages->invitation.OnRespUserGetSpreaderInfo(info);
+    }
 
     void OnRespUserGetScrollInfo(const CMD_GP_UserBbsScrollResult&) override {}
     void OnRespUserGetPopNoticeInfo(const CMD_GP_UserBbsPopResult&) override {}
@@ -82,14 +117,28 @@ private:
     void OnRespUserGetTaskInfo(const CMD_GP_UserTaskInfoRep&) override {}
     void onRespGetUserQueryConfigResult(std::uint32_t, const std::string&) override {}
 
-    void OnRespRankingRecord(const CMD_GP_UserRankingRecord&) override {}
-    void OnRespRankingRecordFinish(const CMD_GP_UserRankingRecordFinish&) override {}
-    void OnRespRankingStatus(const CMD_GP_UserRepRankingStatus&) override {}
-    void OnRespModifyRankingStatus(const CMD_GP_UserRepModifyRankingStatus&) override {}
+    void OnRespRankingRecord(const CMD_GP_UserRankingRecord& row) override {
+        m_pages->ranking.OnRespRankingRecord(row);
+    }
+    void OnRespRankingRecordFinish(const CMD_GP_UserRankingRecordFinish& end) override {
+        m_pages->ranking.OnRespRankingRecordFinish(end);
+    }
+    void OnRespRankingStatus(const CMD_GP_UserRepRankingStatus& reply) override {
+        m_pages->ranking.OnRespRankingStatus(reply);
+    }
+    void OnRespModifyRankingStatus(const CMD_GP_UserRepModifyRankingStatus& reply) override {
+        m_pages->ranking.OnRespModifyRankingStatus(reply);
+    }
 
-    void onRespSubmitFeedBack(const CMD_GP_UserFeedBackResult&) override {}
-    void onRespGetFeedBackRecord(const CMD_GP_UserFeedBackRecord&) override {}
-    void onRespGetFeedBackRecordFinish(const CMD_GP_UserFeedBackRecordFinish&) override {}
+    void onRespSubmitFeedBack(const CMD_GP_UserFeedBackResult& reply) override {
+        m_pages->feedback.onRespSubmitFeedBack(reply);
+    }
+    void onRespGetFeedBackRecord(const CMD_GP_UserFeedBackRecord& row) override {
+        m_pages->feedback.onRespGetFeedBackRecord(row);
+    }
+    void onRespGetFeedBackRecordFinish(const CMD_GP_UserFeedBackRecordFinish& end) override {
+        m_pages->feedback.onRespGetFeedBackRecordFinish(end);
+    }
 
     void onRespGetUserActivityList(const CMD_GP_UserActivityList&) override {}
     void onRespGetUserActivityResult(const CMD_GP_UserActivity&) override {}

@@ -50,6 +50,8 @@ def add_photo(c):
     c.text("添加图片", 22, (c.w / 2, 106), "#8a6238")
 
 
+picture("lobby/board.png", (60, 60), parts.plate, "#4a1c10", GOLD_LINE, 14, 2)  # the ground of a list in light letters
+picture("lobby/letter.png", (130, 130), emblem, "💌")
 picture("lobby/mailbox.png", (150, 150), emblem, "📭")
 picture("lobby/rocket.png", (170, 170), emblem, "🚀")
 picture("lobby/parcel.png", (170, 170), emblem, "📦")
@@ -59,6 +61,6 @@ with sheet("sheet/help.plist") as frame:
     for tab_name, tab_words in TABS.items():
         frame(f"btn_{tab_name}_01.png", (200, 52), tab, tab_words, True)
         frame(f"btn_{tab_name}_02.png", (200, 52), tab, tab_words, False)
-    frame("yijian_31.png", (36, 36), speaker_tag, "问", ORANGE)
-    frame("yijian_34.png", (36, 36), speaker_tag, "答", GREEN)
+    frame("yijian_31.png", (36, 32), speaker_tag, "问", ORANGE)
+    frame("yijian_34.png", (36, 32), speaker_tag, "答", GREEN)
     frame("yijian_mark.png", (34, 30), parts.icon, "🖼️")

@@ -23,6 +23,14 @@ struct HttpResponse {
     long status = 0;
     std::string body;
     std::string error;
+    int errorCode = 0;  ///< libcurl's; 22 stands for a status other than 2xx.
+};
+
+/// A file as the one part of a multipart form.
+struct FormFile {
+    std::string name;
+    std::string path;
+    std::string contentType;
 };
 
 /// Downloads over http and https without blocking. The frame loop polls it, so results arrive on the engine's thread.
@@ -37,6 +45,9 @@ public:
 
     /// `done` runs once, in a later frame, unless `owner` has gone by then: that drops the download.
     void get(const HttpRequest& request, NodeRef<> owner, Callback done);
+
+    /// Posts the file. Unlike a download, this blocks until the answer is there or the request's time is up.
+    HttpResponse upload(const HttpRequest& request, const FormFile& file);
 
     void poll() override;
     void finish() override;

@@ -18,7 +18,8 @@ Database::Row currentRow(sqlite3_stmt* statement) {
     Database::Row row;
     for (int column = 0; column < sqlite3_column_count(statement); ++column) {
         if (sqlite3_column_type(statement, column) == SQLITE_TEXT) {
-            row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            row.emplace_back(std::string_view(text, sqlite3_column_bytes(statement, column)));
         } else {
             row.emplace_back(sqlite3_column_int64(statement, column));
         }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "lobby/help/FeedbackPage.h"
+
+/// The help page and its three tabs: feedback, and two pages of the web host.
+class HelpPage : public LobbyPage {
+public:
+    HelpPage(LobbyContext& context, FeedbackPage& feedback);
+
+    void addRoutes(ClickRouter& router) override;
+
+private:
+    void showFeedbackTab();
+    void showWebTab(std::string_view tab, std::string_view path);
+
+    FeedbackPage& m_feedback;
+    engine::Node& m_layer;
+};
