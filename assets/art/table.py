@@ -3,7 +3,7 @@
 from art._table import IVORY, call, hint
 from build.pictures import picture, sheet
 from kit import cards, parts
-from kit.colours import BLUE, GOLD, GOLD_EDGE, GREEN, GREY, ORANGE, PURPLE, RED, WHITE, Tone
+from kit.colours import BLUE, GOLD, GOLD_EDGE, GOLD_LINE, GREEN, GREY, INK, ORANGE, PURPLE, RED, WHITE, Tone
 
 PINK = Tone("#ffc2d6", "#f4699a", "#d63a74", "#8a1d48")
 BRONZE = Tone("#f5c8a0", "#cf8a4e", "#a35f28", "#5f3210")
@@ -27,6 +27,18 @@ def sex_sign(c, male):
         c.circle((0, 4), 5, edge=WHITE, line=2.4)
         c.line([(0, -1), (0, -10)], WHITE, 2.4)
         c.line([(-4, -6), (0, -10), (4, -6)] if male else [(-4, -6), (4, -6)], WHITE, 2.4)
+
+
+def speaker_bar(c):
+    c.rect(fill=("#4a0d12", "#2c070c"))
+    c.rect((0, c.h - 2, c.w, 2), fill=GOLD_LINE)
+
+
+def bubble_tail(c):
+    """Lies over a bubble's lower left corner and points at the speaker."""
+    outline = [(17, 5), (2, 27), (30, 22)]
+    c.polygon([*outline, (30, 5)], "#fff6e0")
+    c.line([(15, 9), (2, 27), (26, 23)], INK + "b0", 1.5)
 
 
 def handle(c, strokes):
@@ -54,11 +66,12 @@ picture("table/hint_norule.png", (560, 60), hint, "🙅", "您选的牌不符合
 picture("table/hint_partner.png", (560, 60), hint, "🐔", "叫牌在您手中，您是庄家的朋友")
 picture("table/hint_pass.png", (560, 60), hint, "🤷", "没有牌能大过上家")
 picture("table/cards_left.png", (50, 68), cards.back)
+picture("table/bubble_tail.png", (36, 30), bubble_tail)
 picture("table/robot.png", (96, 96), parts.icon, "🤖")
 picture("table/watermark.png", (340, 80), lambda c: c.text("欢聚牌厅", 64, None, "#00301830", serif=True, spacing=16))
 
 with sheet("sheet/table.plist") as frame:
-    frame("bg_dingbu_03.png", (48, 38), lambda c: c.rect(fill="#140a04e0"))
+    frame("bg_dingbu_03.png", (48, 38), speaker_bar)
     frame("laba_03.png", (34, 34), lambda c: c.emoji("📢", 32))
     frame("btn_line_up.png", (76, 30), handle, parts.UP)
     frame("btn_line_down.png", (76, 30), handle, parts.DOWN)

@@ -72,6 +72,10 @@ std::array<float, 4> bands(float start, float length, float first, float last) {
     return {start, start + first * squeeze, start + length - last * squeeze, start + length};
 }
 
+float scaleOf(const Transform& transform) {
+    return std::hypot(transform.a, transform.b);
+}
+
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer& renderer)
@@ -133,7 +137,7 @@ void Canvas::drawTexture(const TexturePtr& texture, const Rect& source, const Re
 void Canvas::blit(const TexturePtr& texture, const Rect& source, const Rect& area, Fit fit) {
     const Rect bounds = m_state.transform.apply(area);
     if (!texture || area.size().isEmpty() || overlap(bounds, m_state.clip).size().isEmpty()) return;
-    const auto& entry = m_pTextures->use(texture);
+    const auto& entry = m_pTextures->use(texture, scaleOf(m_state.transform));
     const SDL_Rect from = snap(Transform{.a = entry.pixelsPerUnit.x, .d = entry.pixelsPerUnit.y}.apply(source));
     if (!entry.pixels || SDL_RectEmpty(&from)) return;
     setTint(entry, m_state.tint);
@@ -168,7 +172,7 @@ void Canvas::drawFrame(const SpriteFrame& frame, const Rect& area, const Insets&
 
 void Canvas::drawFan(const SpriteFrame& frame, const Rect& area, std::span<const Vec2> points) {
     if (!frame) return;
-    const auto& entry = m_pTextures->use(frame.texture);
+    const auto& entry = m_pTextures->use(frame.texture, scaleOf(m_state.transform));
     if (!entry.pixels) return;
     const Size whole = frame.texture->size();
     const Transform toScreen = m_state.transform * Transform{area.width, 0, 0, area.height, area.x, area.y};

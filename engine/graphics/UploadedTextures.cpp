@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr std::uint32_t kIdleMilliseconds = 5000;
+constexpr float kEnlargedAbove = 1.4f;
 
 }  // namespace
 
@@ -16,10 +17,12 @@ void UploadedTextures::beginFrame(float screenScale) {
     m_dwFrameTick = tickCount();
 }
 
-const UploadedTextures::Entry& UploadedTextures::use(const TexturePtr& texture) {
+const UploadedTextures::Entry& UploadedTextures::use(const TexturePtr& texture, float drawnScale) {
     Entry& entry = m_entries[texture.get()];
-    const float density = texture->densityFor(m_screenScale);
+    const bool enlarged = (entry.enlarged && !entry.source.expired()) || drawnScale > kEnlargedAbove * m_screenScale;
+    const float density = texture->densityFor(enlarged ? 2 * m_screenScale : m_screenScale);
     if (entry.source.expired() || entry.density != density) entry = upload(texture, density);
+    entry.enlarged = enlarged;
     entry.lastDrawn = m_dwFrameTick;
     return entry;
 }

@@ -19,13 +19,16 @@ public:
         std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> pixels{nullptr, SDL_DestroyTexture};
         Vec2 pixelsPerUnit;
         bool opaque = false;
+        bool enlarged = false;
         std::uint32_t lastDrawn = 0;
     };
 
     explicit UploadedTextures(SDL_Renderer& renderer) : m_renderer(renderer) {}
 
     void beginFrame(float screenScale);
-    const Entry& use(const TexturePtr& texture);
+    /// `drawnScale` is the screen's scale times that of the node. A texture that a node enlarges gets denser pixels,
+    /// and keeps them until they are freed.
+    const Entry& use(const TexturePtr& texture, float drawnScale);
     void dropIdle();
     void clear() { m_entries.clear(); }
     int uploadCount() const { return m_iUploads; }
