@@ -8,15 +8,18 @@ import shutil
 import signal
 import subprocess
 import tempfile
+import time
 import unittest
 
 import cairo
 
 from desktop import HEIGHT, WIDTH, Desktop, running, wait_for
+from sights import rehearse
 
 PLAY = pathlib.Path(__file__).resolve().parents[2] / "play"
 BUILD = pathlib.Path(os.environ["HALL_BUILD"])
 GRID = [(x, y) for x in range(20, WIDTH, 40) for y in range(20, HEIGHT, 40)]
+WAY_TO_TABLE = ["btn_game_dg4", "selectRoomPanel/0", "btn_ready"]
 
 
 def picture_colours(jpeg):
@@ -86,6 +89,23 @@ class PlayTest(unittest.TestCase):
         self.assertEqual(play.wait(timeout=30), 0)
         self.assertEqual([pid for pid in children if os.path.exists(f"/proc/{pid}")], [])
         self.assertEqual(os.listdir(self.folder / "cardhall"), ["practice"])
+
+    def test_a_newcomer_gets_to_a_table_and_plays_a_hint_with_the_mouse(self):
+        buttons = [*WAY_TO_TABLE, "btn_hard", "btn_option", "btn_outCard"]
+        sights = rehearse(BUILD / "bin/drive", self.folder, buttons, last="playedCards_1")
+        self.start(PLAY)
+        clicked = set()
+
+        def has_played():
+            """Clicks whichever button is up: a bot may roar first, and then the hint may pass for a turn or two."""
+            for name in buttons:
+                if sights[name].is_on(self.desktop):
+                    self.desktop.click(*sights[name].centre)
+                    clicked.add(name)
+                    time.sleep(0.2)
+            return "btn_outCard" in clicked and min(self.desktop.colours([sights["playedCards_1"].top])[0]) > 200
+
+        wait_for(has_played, seconds=120)
 
     def test_each_mistake_gets_one_clear_line(self):
         for address in ("", "host", "host:0", "host:65536", ":80", "../up:80", "a|b:80"):

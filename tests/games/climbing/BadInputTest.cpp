@@ -73,7 +73,7 @@ TEST_P(BadInput, AnyMessagesInAnyOrderLeaveATableThatPlaysOn) {
         m_gameServer.send(100, sub, payload);
         if (message % 5 == 0) client().runFrame();
     }
-    reconnect(2);
+    reconnect(kSeated);
     if (m_iSeats == 3) game(100, Bytes().zeros(6));
     deal("3 4 5");
     turn(kOwnChair);

@@ -43,7 +43,7 @@ TEST_F(MainTable, SendsItsRequestsByteForByte) {
     tap("btn_changeTable");
     EXPECT_EQ(sent(), (Messages{{2, 1, Bytes().u32(-1).u16(0).str()}, {101, 1, Bytes().u8(0).str()}}));
     EXPECT_EQ(clockAt(1), "15");
-    receive(m_gameServer, 2, 101, Bytes().u32(kUserId).u16(1).u16(kOwnChair).u8(2));
+    status(kUserId, kOwnChair, kSeated);
     tap("btn_ready");
     EXPECT_EQ(sent(), (Messages{{101, 2, ""}}));
 
@@ -214,7 +214,7 @@ TEST_F(MainTable, TheSnapshotRestoresAHandInPlay) {
 TEST_F(MainTable, AHandThatEndedDuringAnOutageLeavesNothingToBeat) {
     deal("3 4");
     game(115, outCard(1, "2", 1));
-    reconnect(2);
+    reconnect(kSeated);
     tap("btn_ready");
     deal("3 4");
     turn(kOwnChair);

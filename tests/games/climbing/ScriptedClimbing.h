@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "runtime/session/GameKinds.h"
 #include "tests/games/rules/CardText.h"
-#include "tests/lobby/ScriptedLobby.h"
+#include "tests/games/table/ScriptedTable.h"
 
-/// A climbing table against a game server whose every byte is written by hand. The player sits on chair 2: chair 1 is
+/// A scripted climbing table. The player sits on chair 2: chair 1 is
 /// then at location 0, and chair 0 at the last location. The player on chair N is called "PN".
-class ScriptedClimbing : public ScriptedLobby {
+class ScriptedClimbing : public ScriptedTable {
 protected:
     static constexpr int kOwnChair = 2;
     static constexpr int kBeans = 4321;
@@ -16,37 +15,24 @@ protected:
 
     void sitDownAt(int kind) {
         m_iSeats = kind == kKindThree ? 3 : 4;
-        logIn();
-        listRoom(kind, 1, "0|100");
-        endList();
-        enter(kind);
-        untilSent(m_gameServer, 1, 2);
-        introduce(kOwnChair, 0xFFFF, 0);
-        receive(m_gameServer, 1, 102);
-        receive(m_gameServer, 2, 101, Bytes().u32(kUserId).u16(0).u16(kOwnChair).u8(2));
-        for (int chair = 0; chair < m_iSeats; ++chair) {
-            if (chair != kOwnChair) introduce(chair, chair, 3);
-        }
-        receive(m_gameServer, 101, 101, Bytes().u8(0));
-        sent();
+        openTable(kind);
+        sitAt(kOwnChair, kBeans);
+        introduceOthers(kReady);
+        fromServer(101, 101, Bytes().u8(0));
         sounds();
     }
 
-    /// Drops the connection, and takes the player back into a running hand, or with `status` 2 into none.
-    void reconnect(int status = 5) {
+    /// Drops the connection, and takes the player back into a running hand, or with kSeated into none.
+    void reconnect(Status everybody = kPlaying) {
         m_gameServer.drop();
         untilSent(m_gameServer, 1, 2);
-        for (int step = 0; step < m_iSeats; ++step) {
-            const int chair = (kOwnChair + step) % m_iSeats;
-            introduce(chair, chair, status);
-        }
-        receive(m_gameServer, 1, 102);
-        receive(m_gameServer, 101, 101, Bytes().u8(status == 5 ? 100 : 0));
+        comes({.chair = kOwnChair, .status = everybody, .beans = kBeans});
+        introduceOthers(everybody);
+        fromServer(1, 102);
+        fromServer(101, 101, Bytes().u8(everybody == kPlaying ? 100 : 0));
         sent();
     }
 
-    void game(int sub, std::string_view payload = {}) { receive(m_gameServer, 100, sub, payload); }
-    Messages sent() { return m_gameServer.take(); }
     static Messages just(int sub, const Bytes& payload) { return {{100, std::uint16_t(sub), payload.str()}}; }
 
     /// The cards of a text (see CardText.h) in a field as large as a hand, or as given.
@@ -93,10 +79,10 @@ protected:
     int m_iSeats = 4;
 
 private:
-    void introduce(int who, int chair, int status) {
-        Bytes record;
-        record.zeros(4).u32(who == kOwnChair ? kUserId : 100 + who).zeros(20).text("P" + std::to_string(who), 32);
-        record.u8('1').zeros(5).u16(chair).u8(status).zeros(3).u32(kBeans).zeros(92);
-        receive(m_gameServer, 2, 100, record);
+    void introduceOthers(Status theirs) {
+        for (int chair = 0; chair < m_iSeats; ++chair) {
+            const std::string name = "P" + std::to_string(chair);
+            if (chair != kOwnChair) comes({.id = 100u + chair, .chair = chair, .status = theirs, .nickname = name});
+        }
     }
 };
