@@ -6,7 +6,7 @@ import random
 from art._table import IVORY, call, hint
 from build.pictures import font, picture, sheet
 from kit import cards, effects, parts, scenery
-from kit.canvas import Across, Radial, polar
+from kit.canvas import Radial, polar
 from kit.colours import (BLUE, GOLD, GOLD_EDGE, GOLD_LETTERS, GOLD_LINE, GREEN, GREY, INK, LACQUER, ORANGE, PURPLE,
                          RED, ROSE, SHADOW, SKY, WHITE)
 
@@ -47,8 +47,16 @@ def menu_tool(c):
         c.line([(c.w / 2 - 11, c.h / 2 - 1 + y), (c.w / 2 + 11, c.h / 2 - 1 + y)], INK, 4)
 
 
-def spotlight(c, t=0):
-    effects.rays(c, turn=24 * t, count=15, colour="#ffe48aff")
+def bid_call(c, bid):
+    c.text(f"抢×{bid}", 32, None, GOLD_LETTERS, "#6b1c08", 3, shadow=SHADOW)
+
+
+def halo(c):
+    c.circle(None, c.w / 2 - 1, Radial(*["#ffe48a"] * 3, "#ffe48a80", "#ffe48a00"))
+
+
+def spotlight(c):
+    effects.rays(c, count=15, colour="#ffe48aff")
     effects.glow(c)
 
 
@@ -102,7 +110,7 @@ def chip(c, bet):
 
 
 def bull_type(c, number):
-    """Silver for the small bulls, gold from seven on, and a sparkling ribbon for the full bull and the rare hands."""
+    """Blue for the small bulls, orange from seven on, and a sparkling ribbon for the full bull and the rare hands."""
     words = BULLS[number]
     if number >= 10:
         parts.ribbon(c, fill=LACQUER if number == 10 else PURPLE.face[1:], tail=(RED if number == 10 else PURPLE).edge)
@@ -110,23 +118,23 @@ def bull_type(c, number):
         for x, y in ((0.17, 0.2), (0.84, 0.66)):
             effects.sparkle(c, (c.w * x, c.h * y), 10)
         return
-    c.rect(c.inset(0, 6), fill=Across("#00000000", *["#000000c8"] * 3, "#00000000"))
-    fill, edge = (GOLD_LETTERS, "#6b1c08") if number >= 7 else (SILVER_LETTERS, "#1d3558")
-    parts.title(c, words, 34, fill=fill if number else GREY.face[:2], edge=edge if number else "#2a2a2a", spacing=4)
+    tone = ORANGE if number >= 7 else BLUE if number else GREY
+    box = (c.w / 2 - 56, 5, 112, 40)
+    parts.drop_shadow(c, box, 20, 2, 2)
+    parts.glossy(c, box, 20, tone)
+    parts.label(c, words, 27, (c.w / 2, 25), tone, spacing=4)
 
 
 def banner(c, won):
     """The ground of the own score, which stands 26 below its middle."""
-    line, ground = (GOLD_LINE, "#8f1412e6") if won else ("#a9c8ea", "#0a1c33e6")
-    top = c.h / 2 - 6
+    top = c.h / 2 - 8
     if won:
         with c.moved((c.w / 2, top), scale=(2.6, 0.8)):
             effects.rays(c, (0.01, 0), 72, "#ffe48aff", 22)
-    c.rect((0, top, c.w, 64), fill=Across(ground[:7] + "00", *[ground] * 3, ground[:7] + "00"))
-    for y in (top, top + 62):
-        c.rect((0, y, c.w, 2), fill=Across(line + "00", line, line + "00"))
+    colours = {} if won else {"fill": ("#3d5a80", "#1d3558"), "tail": "#12233d"}
+    c.part((c.w / 2, top + 39), (400, 78), parts.ribbon, **colours)
     letters = {} if won else {"fill": SILVER_LETTERS, "edge": "#1d3558"}
-    parts.title(c, "你赢了" if won else "你输了", 40, (c.w / 2, top - 18), spacing=6, **letters)
+    parts.title(c, "你赢了" if won else "你输了", 40, (c.w / 2, top - 20), spacing=6, **letters)
 
 
 def question(c, heading, words):
@@ -155,9 +163,9 @@ picture("bull/title.png", (310, 60), title)
 picture("bull/tool_menu.png", (60, 60), menu_tool)
 picture("bull/tool_rules.png", (60, 60), parts.round_button, "📖", IVORY)
 picture("bull/spotlight.png", (220, 220), spotlight)
-picture("bull/in_round.png", (124, 124), lambda c: c.circle(None, 61, Radial(*["#ffe48a"] * 3, "#ffe48a80", "#ffe48a00")))
-picture("bull/banner_win.png", (460, 140), banner, won=True)
-picture("bull/banner_lose.png", (460, 140), banner, won=False)
+picture("bull/in_round.png", (124, 124), halo)
+picture("bull/banner_win.png", (460, 144), banner, won=True)
+picture("bull/banner_lose.png", (460, 144), banner, won=False)
 picture("bull/rules.png", (560, 520), rules)
 picture("bull/wait_others.png", (560, 60), hint, "⏳", "等待其他玩家准备")
 picture("bull/wait_round.png", (560, 60), hint, "☕", "下一局即将开始")
@@ -169,8 +177,7 @@ with sheet("niuniu.plist") as frame:
     frame("playJin.png", (40, 42), coin)
     frame("qiang_0.png", (100, 52), call, "不抢", BLUE)
     for bid in range(1, 5):
-        frame(f"qiang_{bid}.png", (112, 52), lambda c, words: c.text(words, 32, None, GOLD_LETTERS, "#6b1c08", 3,
-                                                                     shadow=SHADOW), f"抢×{bid}")
+        frame(f"qiang_{bid}.png", (112, 52), bid_call, bid)
     for bet, tone in BETS.items():
         frame(f"x{bet}.png", (80, 38), parts.badge, f"×{bet}", tone)
         frame(f"bi_x{bet}.png", (66, 66), chip, bet)

@@ -1,5 +1,6 @@
 #include "framework/table/Seats.h"
 
+#include "engine/base/Log.h"
 #include "engine/widgets/Text.h"
 #include "runtime/services/WireText.h"
 
@@ -38,7 +39,9 @@ void Seats::show(int location, bool shown, const tagUserInfoHead& player) {
     m_vNicknames[location] = fromWire(player.nickname);
     seat(location).setVisible(shown);
     part<Text>(location, "text_playerName_").setText(m_vNicknames[location]);
-    part<Widget>(location, "img_face_").setImage(player.gender == kGenderFemale ? m_setup.womanFace : m_setup.manFace);
+    const std::string_view face = player.gender == kGenderFemale ? m_setup.womanFace : m_setup.manFace;
+    engine::log("sexPath = {}", face);
+    part<Widget>(location, "img_face_").setImage(face);
 }
 
 void Seats::showPlayerTag(int location, FACE_TAG which, uiRoot::SHOW_TYPE how) const {

@@ -58,6 +58,7 @@ CardRows::CardRows(const Node& table)
 void CardRows::dealOwn(uiCardList::CardSpan cards) {
     m_vOwnCards.assign(cards.begin(), cards.end());
     if (cards.size() == kFirstCards) m_vOwnCards.push_back(kUnknownCard);
+    m_bFifthKnown = false;
     m_handCards.setTouchEnabled(false);
     m_handCards.setBackFace(false);
     m_handCards.setDouniuCards(m_vOwnCards, true);
@@ -66,12 +67,14 @@ void CardRows::dealOwn(uiCardList::CardSpan cards) {
 void CardRows::turnUpFifth(uiCardList::Card card) {
     if (m_vOwnCards.size() != kHandSize) return;
     m_vOwnCards.back() = card;
+    m_bFifthKnown = true;
     showFaces(m_handCards, m_vOwnCards);
     m_handCards.TurnBackToFront(kHandSize, kFlipSeconds);
 }
 
 void CardRows::openOwn() const {
     showFaces(m_showCards, m_vOwnCards);
+    if (!m_bFifthKnown) m_showCards.setBackFace(kHandSize, true);
     showFaces(m_handCards, {});
 }
 

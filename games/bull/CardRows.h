@@ -35,6 +35,7 @@ private:
     uiCardList& m_showCards;
     std::array<uiCardList*, kSeats - 1> m_seatCards{};
     uiCardList::Cards m_vOwnCards;
+    bool m_bFifthKnown = false;
 };
 
 }  // namespace DouNiu

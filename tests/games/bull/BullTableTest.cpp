@@ -239,6 +239,7 @@ TEST_F(BullTable, StopsAtTheOwnChairWhenThePlayerIsBroke) {
     end({1, 0, 0, 0, 1}, {100, 0, -200, 0, 100});
     wait(1'000);
     shot("bull-broke");
+    EXPECT_EQ(faces("porkNode_hand"), (Cards{3, 20, 38, 43, 0})) << "the fifth card never came";
     wait(6'000);
     EXPECT_THAT(shownOf({"player_4/BitmapFontLabel_end", "player_3/BitmapFontLabel_end"}),
                 ElementsAre("player_4/BitmapFontLabel_end"));
