@@ -14,7 +14,9 @@
 #include "lobby/login/ResetPasswordPage.h"
 #include "lobby/safebox/SafeBoxPage.h"
 #include "lobby/settings/SettingsPage.h"
-#include "lobby/tasks/SharePage.h"
+#include "lobby/shop/ExchangePage.h"
+#include "lobby/shop/RechargePage.h"
+#include "lobby/tasks/TaskPage.h"
 
 /// Every page of the lobby. They are made, and hear their hooks, in this order; a page that works with another is
 /// handed it.
@@ -43,7 +45,13 @@ struct LobbyPages {
 
     // Beans
     SafeBoxPage safeBox{context};
-    SharePage sharing{context};
+    ExchangePage exchange{context};
+    Checkout checkout{context, login};
+    RechargePage recharge{context, checkout};
+    AwardPage awards{context};
+    SignInPage signIn{context, awards};
+    SharePage sharing{context, awards};
+    TaskPage tasks{context, rooms, awards, signIn, sharing};
 
     // News and activities
 

@@ -40,6 +40,7 @@ private:
     void RegisterListener() override;
     void ReleaseListener() override;
     void DoOnMessageBoxNotify(int notifyId, int index) override;
+    void OnRechargeResultNotify(int notifyId, int result, std::string_view text) override { m_pages->checkout.OnRechargeResultNotify(notifyId, result, text); }
     void onBackKey();
 
     // The boxes that uiBase asks for
@@ -114,8 +115,8 @@ private:
     void OnRespUserGetPopNoticeInfo(const CMD_GP_UserBbsPopResult&) override {}
     void OnRespUserGetBbsListInfo(const CMD_GP_UserBbsListResult&) override {}
 
-    void OnRespUserGetTaskInfo(const CMD_GP_UserTaskInfoRep&) override {}
-    void onRespGetUserQueryConfigResult(std::uint32_t, const std::string&) override {}
+    void OnRespUserGetTaskInfo(const CMD_GP_UserTaskInfoRep& reply) override { m_pages->tasks.OnRespUserGetTaskInfo(reply.counters.view()); }
+    void onRespGetUserQueryConfigResult(std::uint32_t userId, const std::string& setting) override { m_pages->sharing.onRespGetUserQueryConfigResult(userId, setting); }
 
     void OnRespRankingRecord(const CMD_GP_UserRankingRecord& row) override {
         m_pages->ranking.OnRespRankingRecord(row);
@@ -150,18 +151,18 @@ private:
     void onRespGetUserSpeakMsgResult(std::uint16_t, const std::string&) override {}
 
     // The shop
-    void OnRespSignIn(const st_SignIn&) override {}
-    void OnRespGetAward(const st_GetAward&) override {}
+    void OnRespSignIn(const st_SignIn& reply) override { m_pages->tasks.OnRespSignIn(reply); }
+    void OnRespGetAward(const st_GetAward& reply) override { m_pages->tasks.OnRespGetAward(reply); }
 
-    void OnRespExchangeProduct(int, const std::vector<st_ShopProduct>&) override {}
-    void OnRespExchangeInfo(const CMD_GP_UserExchangeInfoRep&) override {}
-    void OnRespExchange(const CMD_GP_UserExchangeRep&) override {}
-    void OnRespExchange_V2(const CMD_GP_UserExchangeRep_V2&) override {}
-    void OnRespExchangeRecord(int, const std::vector<st_ShopRecord>&) override {}
+    void OnRespExchangeProduct(int, const std::vector<st_ShopProduct>& goods) override { m_pages->exchange.OnRespExchangeProduct(goods); }
+    void OnRespExchangeInfo(const CMD_GP_UserExchangeInfoRep& reply) override { m_pages->exchange.OnRespExchangeInfo(reply); }
+    void OnRespExchange(const CMD_GP_UserExchangeRep& reply) override { m_pages->exchange.OnRespExchange(reply.succeeded()); }
+    void OnRespExchange_V2(const CMD_GP_UserExchangeRep_V2& reply) override { m_pages->exchange.OnRespExchange(reply.succeeded(), reply.beans); }
+    void OnRespExchangeRecord(int, const std::vector<st_ShopRecord>& records) override { m_pages->exchange.RefreshExchangeRecord(records); }
 
-    void OnRespRechargeProduct(int, const std::vector<st_ShopRechargeProduct>&) override {}
-    void OnRespOrderProduct(const st_orderProductInfo&) override {}
-    void OnRespRechargeResult(const CMD_GP_UserRechargeResult&) override {}
+    void OnRespRechargeProduct(int result, const std::vector<st_ShopRechargeProduct>& packages) override { m_pages->recharge.OnRespRechargeProduct(result, packages); }
+    void OnRespOrderProduct(const st_orderProductInfo& order) override { m_pages->checkout.OnRespOrderProduct(order); }
+    void OnRespRechargeResult(const CMD_GP_UserRechargeResult& reply) override { m_pages->checkout.OnRespRechargeResult(reply); }
     void OnRespCancelOrderResult(const CMD_GP_UserCancelOrderRep&) override {}
 
     std::unique_ptr<LobbyPages> m_pages;

@@ -81,10 +81,6 @@ void RoomsPage::addRoutes(ClickRouter& router) {
 
     router.on("btn_enterfailed_close", [this] { ShowNoScore(false); }).needsNetwork();
     router.on("btn_notenoughbeans_close", [this] { ShowNoScore(false); });
-    router.on("btn_recharge_now", [this, &router] {
-        ShowNoScore(false);
-        router.click("btn_mall");
-    });
     const auto tryFirstRoom = [this] {
         ShowNoScore(false);
         tapRoom(0);

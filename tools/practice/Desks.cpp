@@ -4,6 +4,9 @@
 #include "tools/practice/desks/InvitationDesk.h"
 #include "tools/practice/desks/LogonDesk.h"
 #include "tools/practice/desks/RankingDesk.h"
+#include "tools/practice/desks/ExchangeDesk.h"
+#include "tools/practice/desks/RechargeDesk.h"
+#include "tools/practice/desks/TaskDesk.h"
 #include "tools/practice/desks/SafeBoxDesk.h"
 #include "tools/practice/room/GameServers.h"
 #include "tools/practice/site/SiteDesk.h"
@@ -14,6 +17,9 @@ void PracticeServer::openDesks() {
     open<SiteDesk>();
     open<LogonDesk>();
     open<AccountDesk>();
+    open<ExchangeDesk>();
+    open<RechargeDesk>();
+    open<TaskDesk>();
     open<SafeBoxDesk>();
     open<GameServers>();
     open<FeedbackDesk>();
