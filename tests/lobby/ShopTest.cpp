@@ -1,3 +1,4 @@
+#include "lobby/lists/ListPictures.h"
 #include "runtime/platform/NotifyIds.h"
 #include "tests/lobby/ScriptedLobby.h"
 #include "tools/practice/PracticeServer.h"
@@ -23,13 +24,34 @@ protected:
 
     void list(const std::vector<Package>& packages) {
         for (const auto& [id, fen, address] : packages) {
-            m_loginServer.send(4, 361, Bytes().u32(0).u32(id).u32(fen).u8(id).text("pack" + std::to_string(id), 32).zeros(32).text(address, 128).zeros(64));
+            m_loginServer.send(4, 361,
+                               Bytes()
+                                   .u32(0)
+                                   .u32(id)
+                                   .u32(fen)
+                                   .u8(id)
+                                   .text("pack" + std::to_string(id), 32)
+                                   .zeros(32)
+                                   .text(address, 128)
+                                   .zeros(64));
         }
         reply(319, Bytes().u32(std::ssize(packages)));
     }
 
+    void relist(const std::vector<Package>& packages) {
+        tap("btn_back_recharge");
+        tap("btn_mall");
+        list(packages);
+    }
+
     void answerOrder(int fen) {
-        reply(321, Bytes().u16(1).u32(fen).text("12345678901234567890", 20).text("pay", 128).text("\xB6\xB9", 32).text("sms", 20));
+        reply(321, Bytes()
+                       .u16(1)
+                       .u32(fen)
+                       .text("12345678901234567890", 20)
+                       .text("pay", 128)
+                       .text("\xB6\xB9", 32)
+                       .text("sms", 20));
     }
 
     std::string picture(int cell) {
@@ -129,20 +151,27 @@ TEST_F(LobbyShop, PicturesFollowTheirPackagesFromListToList) {
     untilGone("Text_Loading");
     const std::size_t children = node("scroll_recahrge").childCount();
 
-    list({package(2), package(3), package(4)});
+    relist({package(2), package(3), package(4)});
+    untilGone("Text_Loading");
     EXPECT_EQ(picture(0), "recharge1.png") << "known, so not fetched again";
-    wait(100);
     EXPECT_EQ(picture(2), "recharge2.png");
 
-    // The second list replaces the first while its pictures are still on their way.
-    for (const std::string& address : {package(5).address, package(6).address, package(1).address}) {
-        m_loginServer.send(4, 361, Bytes().zeros(77).text(address, 128).zeros(64));
-    }
-    m_loginServer.send(4, 319, Bytes().u32(3));
-    list({{77, 100, web.pictureAddress("none.png")}, package(4)});
+    relist({package(77), package(4)});
     wait(100);
     EXPECT_EQ(picture(0), "");
+    EXPECT_TRUE(shown("Text_Loading"));
     EXPECT_EQ(node("scroll_recahrge").childCount(), children);
+}
+
+TEST_F(LobbyShop, PicturesOfAReplacedListAreDropped) {
+    practice::PracticeServer web({});
+    untilScene(SCENE_BASE);
+    ListPictures pictures("late%d.png", "", node("lobbyPanel"));
+    pictures.show({{web.pictureAddress("goods_1.png")}, {web.pictureAddress("goods_2.png")}});
+    pictures.show({{web.pictureAddress("none.png")}});
+    wait(100);
+    EXPECT_FALSE(pictures.at(0));
+    EXPECT_FALSE(pictures.at(1));
 }
 
 }  // namespace
