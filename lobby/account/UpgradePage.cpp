@@ -1,12 +1,11 @@
 #include "lobby/account/UpgradePage.h"
 
 #include "lobby/login/Refusal.h"
+#include "runtime/services/Awards.h"
 #include "runtime/services/CExchange.h"
 #include "runtime/services/CUserCenter.h"
 
 namespace {
-
-constexpr int kUpgradeAward = 9999;
 
 constexpr PhoneSignUp::Names kNames{
     .applicant = Applicant::kUpgrade,
@@ -86,5 +85,5 @@ void UpgradePage::OnUpdatePhone(const CMD_GP_UpdatePhoneRep& reply) {
     CUserCenter::sharedCUserCenter()->ToModifyUserInfo(guestAccount, fromWire(reply.account), "", "");
     m_signUp.phoneForm().clearCode();
     m_phoneLogin.logInAs(m_signUp.phone(), m_signUp.password());
-    CExchange::sharedCExchange()->GetAward(kUpgradeAward);
+    CExchange::sharedCExchange()->GetAward(kAwardAccountUpgraded);
 }

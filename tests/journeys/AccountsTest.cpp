@@ -116,7 +116,7 @@ TEST_F(Accounts, AForgottenPasswordIsReplaced) {
     EXPECT_TRUE(account().guest);
 }
 
-TEST_F(Accounts, AGuestWhoUpgradesKeepsTheAccount) {
+TEST_F(Accounts, AGuestWhoUpgradesKeepsTheAccountAndGetsTheBonus) {
     openCentre();
     const practice::Account guest = account();
     EXPECT_EQ(text("lbl_phonenum"), "未绑定");
@@ -135,7 +135,7 @@ TEST_F(Accounts, AGuestWhoUpgradesKeepsTheAccount) {
     EXPECT_EQ(account().name, kPhone);
     EXPECT_EQ(text("lbl_phonenum"), "138****5678");
     EXPECT_FALSE(enabled("btn_account_update"));
-    expectBalance(account().beans);
+    expectBalance(guest.beans + 5000);
 }
 
 TEST_F(Accounts, NicknameAndSexAreChangedUnlessTheNicknameIsTaken) {
