@@ -70,7 +70,6 @@ for name, look in ENTRIES.items():
 
 picture("account/card.png", CARD, lit_tile, RED, 122)
 picture("account/about.png", CARD, about)
-picture("account/document.png", (190, 190), medallion, "📜", PURPLE)
 picture("account/offer.png", (190, 44), offer)
 picture("account/by_phone.png", WAY_IN, way_in, BLUE, "📱", "手机登录", "登录或注册手机账号")
 picture("account/as_guest.png", WAY_IN, way_in, GREEN, "🐼", "游客登录", "新建一个游客账号")

@@ -3,12 +3,10 @@
 #include <utility>
 
 #include "engine/widgets/ScrollView.h"
-#include "framework/ui/UpdatePlan.h"
 #include "lobby/tasks/UserDiary.h"
 #include "runtime/platform/StoredKeys.h"
 #include "runtime/platform/SysFunc.h"
 #include "runtime/services/Awards.h"
-#include "runtime/services/CUserCenter.h"
 #include "runtime/util/CBaseFunc.h"
 
 struct ShareTask {
@@ -25,10 +23,26 @@ struct ShareTask {
 
 namespace {
 
-constexpr ShareTask kMoments{kAwardShareMoments, stored::kShareMoments, stored::kLastShareMoments, "wx", "img_bg_share", "share_reward", "btn_dotask_share", "btn_getaward_share", "btn_getaward_share"};
-constexpr ShareTask kWeChatFriend{kAwardInviteFriend, stored::kShareWeChatFriend, stored::kLastShareWeChatFriend, "wy", "img_bg_invite", "invate_reward", "btn_dotask_invate", "btn_getaward_invite", "btn_getaward_invite"};
-constexpr ShareTask kQQFriend{kAwardShareQQFriend, stored::kShareQQFriend, stored::kLastShareQQFriend, "qqy", "img_share_qqy", "share_reward_qqy", "btn_dotask_share_qqy", "btn_getaward_share_qqy", "btn_getaward_shareQQy"};
-constexpr ShareTask kQQZone{kAwardShareQQZone, stored::kShareQQZone, stored::kLastShareQQZone, "qqz", "img_share_qqz", "invate_reward_qqz", "btn_dotask_invate_qqz", "btn_getaward_invite_qqz", "btn_getaward_shareQQz"};
+constexpr ShareTask kMoments{
+    kAwardShareMoments, stored::kShareMoments, stored::kLastShareMoments, "wx", "img_bg_share", "share_reward",
+    "btn_dotask_share", "btn_getaward_share",  "btn_getaward_share"};
+constexpr ShareTask kWeChatFriend{kAwardInviteFriend,
+                                  stored::kShareWeChatFriend,
+                                  stored::kLastShareWeChatFriend,
+                                  "wy",
+                                  "img_bg_invite",
+                                  "invate_reward",
+                                  "btn_dotask_invate",
+                                  "btn_getaward_invite",
+                                  "btn_getaward_invite"};
+constexpr ShareTask kQQFriend{
+    kAwardShareQQFriend,    stored::kShareQQFriend, stored::kLastShareQQFriend, "qqy",
+    "img_share_qqy",        "share_reward_qqy",     "btn_dotask_share_qqy",     "btn_getaward_share_qqy",
+    "btn_getaward_shareQQy"};
+constexpr ShareTask kQQZone{
+    kAwardShareQQZone,      stored::kShareQQZone, stored::kLastShareQQZone, "qqz",
+    "img_share_qqz",        "invate_reward_qqz",  "btn_dotask_invate_qqz",  "btn_getaward_invite_qqz",
+    "btn_getaward_shareQQz"};
 constexpr const ShareTask* kTasks[] = {&kMoments, &kWeChatFriend, &kQQFriend, &kQQZone};
 
 /// A task's stored state, which counts only on the day of its last share.
@@ -36,7 +50,16 @@ constexpr std::string_view kShared = "1";
 constexpr std::string_view kAwardTaken = "2";
 
 /// The Java side's numbers for where a share goes.
-enum ShareKind { kToWeChatFriend = 1, kToMoments, kToQQFriend, kToQQZone, kToWeibo, kBySms, kInviteMoments, kInviteWeChat };
+enum ShareKind {
+    kToWeChatFriend = 1,
+    kToMoments,
+    kToQQFriend,
+    kToQQZone,
+    kToWeibo,
+    kBySms,
+    kInviteMoments,
+    kInviteWeChat
+};
 
 struct ShareButton {
     std::string_view callback;
@@ -74,7 +97,6 @@ constexpr MissingApp kMissingApps[] = {
 };
 
 constexpr std::size_t kShareTasksSwitch = 1;
-constexpr int kMajorVersionShift = 16;
 
 std::string stateToday(const ShareTask& task) {
     return user_diary::IsToday(task.dateKey) ? user_diary::read(task.stateKey) : "";
@@ -97,11 +119,6 @@ void SharePage::addRoutes(ClickRouter& router) {
     for (const ShareTask* task : kTasks) {
         router.on(task->awardCallback, [this, task] { m_awards.claim(task->awardId); }).needsNetwork();
     }
-}
-
-void SharePage::onLoggedIn() {
-    const int version = (CBaseFunc::ston(kMajorVersion) << kMajorVersionShift) + CBaseFunc::ston(kMinorVersion);
-    CUserCenter::sharedCUserCenter()->ToGetUserQueryConfigReq(LobbyContext::userId(), version, 0, SysFunc::GetChannel());
 }
 
 void SharePage::onRespGetUserQueryConfigResult(std::uint32_t userId, const std::string& setting) {

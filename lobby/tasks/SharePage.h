@@ -14,7 +14,6 @@ public:
     SharePage(LobbyContext& context, AwardPage& awards);
 
     void addRoutes(ClickRouter& router) override;
-    void onLoggedIn() override;
     void onConfig(std::string_view key, const std::string& value) override;
     void onNotify(int notifyId, int index) override;
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "lobby/uiLobby.h"
 #include "runtime/platform/NotifyIds.h"
 #include "runtime/util/CBaseFunc.h"
@@ -44,6 +46,16 @@ protected:
     }
 };
 
+TEST_F(AccountForm, ALoginAsksForTheLegalNameFirstAndOnceForTheConfigurationLast) {
+    untilLoginRequest();
+    m_loginServer.take();
+    receive(m_loginServer, 1, 100, Bytes().text("guest7", 32).zeros(70).u32(kUserId).zeros(22));
+    const std::vector<WireMessage> requests = m_loginServer.take();
+    ASSERT_EQ(std::ranges::count(requests, 368, &WireMessage::sub), 1);
+    EXPECT_EQ(requests.front(), (WireMessage{4, 310, Bytes().u32(kUserId).str()}));
+    EXPECT_THAT(requests.back().payload, testing::StartsWith(Bytes().u32(kUserId).u32(0x10006).str()));
+}
+
 TEST_F(AccountForm, EachBoxSaysWhatIsWrongWithItsText) {
     struct Case {
         const char* button;
@@ -59,7 +71,8 @@ TEST_F(AccountForm, EachBoxSaysWhatIsWrongWithItsText) {
         {"", "img_bg_real_idcard", "110105201901010016", "您未满6周岁哦，请在家长监护下完成认证！"},
         {"btn_real_name_close btn_modify", "img_nickname", "abc", "昵称不符合规范，请输入4-16个字符！"},
         {"", "img_nickname", "Seven", ""},
-        {"btn_save btn_switch_account btn_login_phone", "img_bg_phone_text", "138", "您的手机号码格式错误或已经被注册！"},
+        {"btn_save btn_switch_account btn_login_phone", "img_bg_phone_text", "138",
+         "您的手机号码格式错误或已经被注册！"},
         {"btn_phone_register", "img_bg_reg_phone_text", "138", "手机号码格式错误！"},
         {"", "img_bg_reg_phone_text", "", ""},
         {"btn_reg_phone_close btn_find_pwd", "img_bg_findpwd_phone_text", "138", "手机号码格式错误！"},
@@ -95,14 +108,28 @@ TEST_F(AccountForm, APhoneLoginNeedsBothTextsAndANetwork) {
 
 TEST_F(AccountForm, OnlyTheButtonsThatNeedANetworkRefuseWithoutOne) {
     const char* const gated[] = {
-        "btn_userFace", "btn_modify", "btn_save", "btn_login_phone", "btn_login_guest", "btn_find_pwd", "btn_reg_next",
-        "btn_reg_get_verifycode", "btn_reg_info_confirm", "btn_find_pwd_confirm", "btn_findpwd_verifycode",
-        "btn_update_next", "btn_update_verifycode", "btn_update_info_confirm", "btn_setting", "btn_setting_yinsi",
-        "btn_setting_fuwuxieyi", "btn_setting_version",
+        "btn_userFace",
+        "btn_modify",
+        "btn_save",
+        "btn_login_phone",
+        "btn_login_guest",
+        "btn_find_pwd",
+        "btn_reg_next",
+        "btn_reg_get_verifycode",
+        "btn_reg_info_confirm",
+        "btn_find_pwd_confirm",
+        "btn_findpwd_verifycode",
+        "btn_update_next",
+        "btn_update_verifycode",
+        "btn_update_info_confirm",
+        "btn_setting",
+        "btn_setting_yinsi",
+        "btn_setting_fuwuxieyi",
+        "btn_setting_version",
     };
     const char* const free[] = {
         "btn_switch_account", "btn_account_update", "btn_phone_register", "btn_realname_authentication",
-        "btn_authentication", "btn_back_uc", "btn_thechest", "btn_setting_jingyin",
+        "btn_authentication", "btn_back_uc",        "btn_thechest",       "btn_setting_jingyin",
     };
     logIn();
     java().setNetwork(false);
@@ -163,7 +190,11 @@ TEST_F(AccountForm, AnUpgradeLogsInByPhoneAndThenAsksForItsAward) {
 
     type("img_bg_update_info_pwd_text", "12345678");
     tap("btn_update_info_confirm");
-    const Bytes request = Bytes().u16('1').text("guest7", 32).text(kPhone, 32).text(kZhangSan, 32)
+    const Bytes request = Bytes()
+                              .u16('1')
+                              .text("guest7", 32)
+                              .text(kPhone, 32)
+                              .text(kZhangSan, 32)
                               .text("25d55ad283aa400af464c76d713c07ad", 33);
     EXPECT_THAT(untilRequest(113), testing::StartsWith(request.str()));
     reply(114, Bytes().u16(3).text(kPhone, 32).text(kZhangSan, 128));
