@@ -12,6 +12,8 @@
 #include "lobby/home/RoomsPage.h"
 #include "lobby/login/LoginPage.h"
 #include "lobby/login/ResetPasswordPage.h"
+#include "lobby/private/CreateRoomPage.h"
+#include "lobby/private/PrivateRoomsPage.h"
 #include "lobby/safebox/SafeBoxPage.h"
 #include "lobby/settings/SettingsPage.h"
 #include "lobby/shop/ExchangePage.h"
@@ -29,6 +31,9 @@ struct LobbyPages {
     LoginPage login{context};
     HomePage home{context};
     RoomsPage rooms{context};
+    PrivateTerms privateTerms;
+    PrivateRoomsPage privateRooms{context, rooms, privateTerms};
+    CreateRoomPage createRoom{context, privateTerms};
 
     // Accounts
     AccountForms forms{context.root()};

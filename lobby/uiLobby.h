@@ -66,9 +66,15 @@ private:
     void OnRespServerList() override { m_pages->rooms.OnRespServerList(); }
     void OnRespServerConfig(int code, const std::string& config) override;
 
-    void OnRespCreateRoomList(const CMD_GP_QuerySelfRep&) override {}
-    void OnCreateSelfCallBack(const CMD_GP_CreateSelfRep&) override {}
-    void OnCheckSelPsdCallBack(const CMD_GP_CheckPwdSelfRep&) override {}
+    void OnRespCreateRoomList(const CMD_GP_QuerySelfRep& reply) override {
+        m_pages->privateRooms.OnRespCreateRoomList(reply);
+    }
+    void OnCreateSelfCallBack(const CMD_GP_CreateSelfRep& reply) override {
+        m_pages->createRoom.OnCreateSelfCallBack(reply);
+    }
+    void OnCheckSelPsdCallBack(const CMD_GP_CheckPwdSelfRep& reply) override {
+        m_pages->privateRooms.OnCheckSelPsdCallBack(reply);
+    }
 
     // The user centre
     void OnCheckUserID(const CMD_GP_CheckUserIDRep& reply, int tag) override {

@@ -3,6 +3,7 @@
 #include "tools/practice/desks/FeedbackDesk.h"
 #include "tools/practice/desks/InvitationDesk.h"
 #include "tools/practice/desks/LogonDesk.h"
+#include "tools/practice/desks/PrivateRoomDesk.h"
 #include "tools/practice/desks/RankingDesk.h"
 #include "tools/practice/desks/ExchangeDesk.h"
 #include "tools/practice/desks/RechargeDesk.h"
@@ -25,6 +26,7 @@ void PracticeServer::openDesks() {
     open<FeedbackDesk>();
     open<RankingDesk>();
     open<InvitationDesk>();
+    open<PrivateRoomDesk>();
 }
 
 }  // namespace practice

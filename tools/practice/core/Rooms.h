@@ -36,8 +36,12 @@ inline constexpr std::array<RoomInfo, 15> kRooms{{
     {51, kKindTS, "新手场", 1000, 100, 58},
 }};
 
-/// What the private rooms' rule text holds after the minimum and the base score: the room-rule value, the base-score
-/// options as "label/minimum in thousands", and the seats at a table.
-inline constexpr std::string_view kPrivateRoomOptions = "2|10/1,20/2,50/5,100/10|5";
+/// What a private room may be played for.
+struct PrivateStakes {
+    int baseScore;
+    int thousands;  ///< the lowest minimum that its owner may set
+};
+
+inline constexpr PrivateStakes kPrivateStakes[] = {{10, 10}, {20, 15}, {50, 40}, {100, 80}};
 
 }  // namespace practice

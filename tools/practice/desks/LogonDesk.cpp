@@ -4,6 +4,7 @@
 
 #include "runtime/services/CUserCenter.h"
 #include "runtime/services/WireText.h"
+#include "runtime/util/CBaseFunc.h"
 #include "tools/practice/desks/LobbyConfig.h"
 
 namespace practice {
@@ -27,9 +28,17 @@ std::string freshPasswordMd5() {
     return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
 }
 
+/// The room-rule value, the base scores as "label/minimum in thousands", and the seats at a table.
+std::string privateRoomOptions() {
+    std::vector<std::string> options;
+    for (const auto& [baseScore, thousands] : kPrivateStakes)
+        options.push_back(fmt::format("{}/{}", baseScore, thousands));
+    return fmt::format("2|{}|5", CBaseFunc::vstos(options, ","));
+}
+
 std::string ruleText(const RoomInfo& room) {
     const std::string stakes = fmt::format("{}|{}", room.minimum, room.baseScore);
-    return room.kind == kKindBullPrivate ? fmt::format("{}|{}", stakes, kPrivateRoomOptions) : stakes;
+    return room.kind == kKindBullPrivate ? fmt::format("{}|{}", stakes, privateRoomOptions()) : stakes;
 }
 
 }  // namespace
