@@ -64,6 +64,11 @@ void Seats::hideAll() const {
     for (int location = 0; has(location); ++location) seat(location).setVisible(false);
 }
 
+void Seats::InitPlayerFace() const {
+    hideAllTags();
+    hideAll();
+}
+
 void Seats::forgetNicknames() {
     for (std::string& nickname : m_vNicknames) nickname.clear();
 }

@@ -57,6 +57,8 @@ public:
     void showPlayerTag(int location, FACE_TAG which, uiRoot::SHOW_TYPE how = uiRoot::SHOW_ON) const;
     void hideAllTags() const;
     void hideAll() const;
+    /// Hides every seat and every mark.
+    void InitPlayerFace() const;
 
     /// The name last shown there. It outlasts the player, so that a result can name one who fled.
     std::string nicknameAt(int location) const { return has(location) ? m_vNicknames[location] : ""; }

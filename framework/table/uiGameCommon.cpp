@@ -20,8 +20,7 @@ bool uiGameCommon::OnCreate() {
     musicUtils::setFilePath(m_setup.soundConfig);
     if (!loadLayout(std::string(m_setup.layoutReader), m_setup.layout) || !uiMain::OnCreate()) return false;
 
-    m_seats.hideAllTags();
-    m_seats.hideAll();
+    m_seats.InitPlayerFace();
     m_seats.onTap([this](int location) { showPlayerInfoDlg(location); });
     m_infoCard.hide();
     m_chatPanel.build(m_talkList);

@@ -45,6 +45,10 @@ std::uint8_t ownChairByte() {
     return static_cast<std::uint8_t>(Players::ownChair());
 }
 
+void BtnClickReady() {
+    game_link::sendReady();
+}
+
 void BtnClickPinyipin() {
     game_link::send(GameMain::kGame, ClientSub::kPinyipin, CMD_C_Pinyipin_OX{ownChairByte()});
 }
@@ -172,10 +176,10 @@ void uiDouNiu::startRound() {
 
 void uiDouNiu::onButton(const std::string& name) {
     static const std::map<std::string_view, void (*)(uiDouNiu&)> kButtons = {
-        {"btn_ready", [](uiDouNiu&) { game_link::sendReady(); }},
+        {"btn_ready", [](uiDouNiu&) { BtnClickReady(); }},
         {"btn_buqiang", [](uiDouNiu& ui) { ui.BtnClickRobBank(0); }},
         {"btn_pinyipin", [](uiDouNiu&) { BtnClickPinyipin(); }},
-        {"btn_chat", [](uiDouNiu& ui) { ui.openChat(); }},
+        {"btn_chat", [](uiDouNiu& ui) { ui.BtnClickMessage(); }},
         {"btn_set", [](uiDouNiu& ui) { ui.BtnClickSetting(); }},
         {"btn_close_setting", [](uiDouNiu& ui) { ui.settings().close(); }},
         {"btn_Rule_Type", [](uiDouNiu& ui) { ui.showRules(); }},
@@ -224,7 +228,7 @@ void uiDouNiu::BtnClickChangeTable() {
     ResetToReconnect();
     m_table->round.step = kNoStep;
     m_table->seats.showInRound(false);
-    seats().hideAllTags();
+    seats().InitPlayerFace();
     game_link::changeTable();
     startOwnClock(kReadySeconds);
 }
