@@ -6,7 +6,6 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/widgets/CheckBox.h"
 #include "framework/ui/uiRoot.h"
-#include "games/climbing/Shows.h"
 #include "runtime/util/GetFormatString.h"
 #include "runtime/util/musicUtils.h"
 #include "runtime/util/stackCacheUtils.h"
@@ -44,12 +43,12 @@ void PlayEffects::announceAlert(AlertKind kind, int chair) const {
 }
 
 void PlayEffects::announcePartner() const {
-    play(Show::kMingJi);
+    play(PlayMingJi);
 }
 
 void PlayEffects::announceTakeOver(int chair) const {
     PlayOtherSound("jiefeng", chair);
-    play(Show::kJieFeng);
+    play(PlayJieFeng);
 }
 
 void PlayEffects::announceResult(bool won, int ownChair) const {
@@ -90,7 +89,7 @@ bool PlayEffects::animationsOn() const {
 }
 
 void PlayEffects::play(Show show) const {
-    if (animationsOn()) runShow(m_table, show);
+    if (animationsOn()) show(m_table);
 }
 
 }  // namespace climbing

@@ -10,6 +10,7 @@
 
 #include "engine/scene/Geometry.h"
 #include "games/climbing/Messages.h"
+#include "games/climbing/Shows.h"
 #include "games/climbing/rules/CardType.h"
 
 namespace climbing {
@@ -42,8 +43,6 @@ constexpr PlayPattern moreThan(int count, CardType type) {
 constexpr PlayPattern fiveTenKOf(PokerDef::Suit suit) {
     return {.type = CARDTYPE_510K, .suit = suit};
 }
-
-enum class Show { kGunDao, kAirPlane, k510k, kBomb, kYaobai, kMingJi, kJieFeng, kHema, kRocket };
 
 struct PlayShow {
     PlayPattern plays;

@@ -10,10 +10,10 @@ namespace climbing {
 namespace plain {
 
 inline constexpr PlayShow kShows[]{
-    {{CARDTYPE_TWOSTR}, Show::kGunDao},  {moreThan(5, CARDTYPE_THREESTR), Show::kAirPlane},
-    {{CARDTYPE_510K}, Show::k510k},      {moreThan(4, CARDTYPE_BOMB), Show::kBomb},
-    {{CARDTYPE_BOMBSTR}, Show::kYaobai}, {{CARDTYPE_7XI}, Show::kYaobai},
-    {{CARDTYPE_8XI}, Show::kYaobai},
+    {{CARDTYPE_TWOSTR}, PlayGunDao},  {moreThan(5, CARDTYPE_THREESTR), PlayAirPlane},
+    {{CARDTYPE_510K}, Play510k},      {moreThan(4, CARDTYPE_BOMB), PlayBomb},
+    {{CARDTYPE_BOMBSTR}, PlayYaobai}, {{CARDTYPE_7XI}, PlayYaobai},
+    {{CARDTYPE_8XI}, PlayYaobai},
 };
 
 inline constexpr PlayVoice kPlayVoices[]{
@@ -34,17 +34,17 @@ inline constexpr AlertVoice kAlerts[]{{AlertKind::kChadi, "chadi"}};
 namespace special {
 
 inline constexpr PlayShow kShows[]{
-    {{CARDTYPE_TWOSTR}, Show::kGunDao},
-    {moreThan(8, CARDTYPE_THREESTR), Show::kAirPlane},
-    {exactly(6, CARDTYPE_THREESTR), Show::kHema},
-    {{CARDTYPE_510K}, Show::k510k},
-    {moreThan(4, CARDTYPE_BOMB), Show::kBomb},
-    {{CARDTYPE_BOMBSTR}, Show::kYaobai},
-    {{CARDTYPE_BIGBOMB}, Show::kYaobai},
-    {{CARDTYPE_BIGBOMB_JOKER}, Show::kYaobai},
-    {{CARDTYPE_7XI}, Show::kRocket},
-    {{CARDTYPE_8XI}, Show::kRocket},
-    {{CARDTYPE_KINGBOMB}, Show::kRocket},
+    {{CARDTYPE_TWOSTR}, PlayGunDao},
+    {moreThan(8, CARDTYPE_THREESTR), PlayAirPlane},
+    {exactly(6, CARDTYPE_THREESTR), PlayHema},
+    {{CARDTYPE_510K}, Play510k},
+    {moreThan(4, CARDTYPE_BOMB), PlayBomb},
+    {{CARDTYPE_BOMBSTR}, PlayYaobai},
+    {{CARDTYPE_BIGBOMB}, PlayYaobai},
+    {{CARDTYPE_BIGBOMB_JOKER}, PlayYaobai},
+    {{CARDTYPE_7XI}, PlayRocket},
+    {{CARDTYPE_8XI}, PlayRocket},
+    {{CARDTYPE_KINGBOMB}, PlayRocket},
 };
 
 inline constexpr PlayVoice kPlayVoices[]{

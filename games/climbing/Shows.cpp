@@ -1,7 +1,5 @@
 #include "games/climbing/Shows.h"
 
-#include <map>
-
 #include "engine/actions/Actions.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
@@ -27,23 +25,6 @@ struct Script {
     float fadeSeconds = 0;
 };
 
-// clang-format off
-const std::map<Show, Script> kScripts{
-    {Show::kGunDao,   {.effect = "game.snd_dao", .file = "Dao.plist", .framePrefix = "Dao_", .secondsPerFrame = 0.05f,
-                       .from = {300, 0}, .to = {-200, 0}, .seconds = 0.45f}},
-    {Show::kAirPlane, {.effect = "game.snd_plane", .file = "feiji.png", .from = {200, 0}, .to = {-300, 0}, .seconds = 0.5f}},
-    {Show::k510k,     {.effect = "game.snd_510k", .file = "baozi.plist", .framePrefix = "baozi_", .secondsPerFrame = 0.1f}},
-    {Show::kBomb,     {.effect = "game.snd_bomb1", .file = "Bobm.plist", .framePrefix = "Bobm_", .secondsPerFrame = 0.1f}},
-    {Show::kYaobai,   {.effect = "game.snd_lianzha", .file = "Yaobaibobm.png",
-                       .from = {0, -200}, .to = {0, 50}, .seconds = 0.26666668f}},
-    {Show::kMingJi,   {.effect = "game.snd_chick", .file = "chick.png", .seconds = 0.5f, .fadeSeconds = 1}},
-    {Show::kJieFeng,  {.effect = "game.snd_jiefeng", .file = "jiefeng.png", .from = {-300, 0}, .to = {300, 0}, .seconds = 0.3f}},
-    {Show::kHema,     {.effect = "game.snd_hema", .file = "hema.png", .seconds = 0.5f, .fadeSeconds = 1}},
-    {Show::kRocket,   {.effect = "game.snd_rocket", .file = "rocket.plist", .framePrefix = "rocket_", .secondsPerFrame = 0.05f,
-                       .rounds = 3, .from = {0, -200}, .to = {0, 300}, .seconds = 0.5f}},
-};
-// clang-format on
-
 /// The sprite takes its first picture here, so that it is never drawn empty. False when the pictures are missing.
 bool dress(Sprite& sprite, const Script& script, std::vector<Action>& actions) {
     const std::string path = "sheet/animation/" + std::string(script.file);
@@ -57,10 +38,7 @@ bool dress(Sprite& sprite, const Script& script, std::vector<Action>& actions) {
     return sprite.setImage(std::string(script.framePrefix) + "1.png");
 }
 
-}  // namespace
-
-void runShow(Node& table, Show show) {
-    const Script& script = kScripts.at(show);
+void run(Node& table, const Script& script) {
     musicUtils::PlayEffect(script.effect);
 
     auto sprite = std::make_unique<Sprite>();
@@ -70,6 +48,62 @@ void runShow(Node& table, Show show) {
     sprite->setPosition(Director::shared().viewSize().centre() + script.from);
     table.addChild(std::move(sprite))
         .run(sequence(together(std::move(actions)), fadeOut(script.fadeSeconds), removeSelf()));
+}
+
+}  // namespace
+
+void PlayGunDao(Node& table) {
+    run(table, {.effect = "game.snd_dao",
+                .file = "Dao.plist",
+                .framePrefix = "Dao_",
+                .secondsPerFrame = 0.05f,
+                .from = {300, 0},
+                .to = {-200, 0},
+                .seconds = 0.45f});
+}
+
+void PlayAirPlane(Node& table) {
+    run(table, {.effect = "game.snd_plane", .file = "feiji.png", .from = {200, 0}, .to = {-300, 0}, .seconds = 0.5f});
+}
+
+void Play510k(Node& table) {
+    run(table, {.effect = "game.snd_510k", .file = "baozi.plist", .framePrefix = "baozi_", .secondsPerFrame = 0.1f});
+}
+
+void PlayBomb(Node& table) {
+    run(table, {.effect = "game.snd_bomb1", .file = "Bobm.plist", .framePrefix = "Bobm_", .secondsPerFrame = 0.1f});
+}
+
+void PlayYaobai(Node& table) {
+    run(table, {.effect = "game.snd_lianzha",
+                .file = "Yaobaibobm.png",
+                .from = {0, -200},
+                .to = {0, 50},
+                .seconds = 0.26666668f});
+}
+
+void PlayMingJi(Node& table) {
+    run(table, {.effect = "game.snd_chick", .file = "chick.png", .seconds = 0.5f, .fadeSeconds = 1});
+}
+
+void PlayJieFeng(Node& table) {
+    run(table,
+        {.effect = "game.snd_jiefeng", .file = "jiefeng.png", .from = {-300, 0}, .to = {300, 0}, .seconds = 0.3f});
+}
+
+void PlayHema(Node& table) {
+    run(table, {.effect = "game.snd_hema", .file = "hema.png", .seconds = 0.5f, .fadeSeconds = 1});
+}
+
+void PlayRocket(Node& table) {
+    run(table, {.effect = "game.snd_rocket",
+                .file = "rocket.plist",
+                .framePrefix = "rocket_",
+                .secondsPerFrame = 0.05f,
+                .rounds = 3,
+                .from = {0, -200},
+                .to = {0, 300},
+                .seconds = 0.5f});
 }
 
 }  // namespace climbing

@@ -107,6 +107,21 @@ TEST_F(Drawing, ALargeScreenUsesTheDoubleDensityCopyOfASheet) {
     EXPECT_EQ(large.pixel(20, 19), kBlack);
 }
 
+TEST_F(Drawing, APictureThatANodeEnlargesUsesItsDoubleDensityCopyWhereverItIsShown) {
+    writePicture("a.png", 10, 10, {kRed});
+    writePicture("2x/a.png", 20, 20, {kGreen});
+    Node& plain = addAt({5, 715}, "a.png");
+    EXPECT_EQ(at(5, 715), kRed);
+
+    addAt({50, 50}, "a.png").setScale(1.6f);
+    EXPECT_EQ(at(50, 50), kGreen);
+
+    const int uploads = screen.canvas().uploadCount();
+    plain.setPosition({25, 715});
+    EXPECT_EQ(at(25, 715), kGreen);
+    EXPECT_EQ(screen.canvas().uploadCount(), uploads);
+}
+
 TEST_F(Drawing, OnlyAVisibleChangeDrawsAndOnlyChangedTextIsRasterised) {
     Label& label = addAt<Label>({100, 100}, "欢乐豆 100");
     Node& hiddenPanel = scene.add();
