@@ -51,7 +51,7 @@ for number in range(1, 6):
     picture(f"tasks/day_{number}_taken.png", DAY, day, number, True)
 
 with sheet("sheet/tasks.plist") as frame:
-    _sidebar.tab_frames(frame, "Button_Day_Task", "☀️", "每日任务")
+    _sidebar.tab_frames(frame, "Button_Day_Task", "📋", "每日任务")
     _sidebar.tab_frames(frame, "Button_sys_Task", "🏆", "系统任务")
     for stars, (name, tone) in enumerate(DAILY_STEPS.items(), 1):
         frame(f"{name}.png", ICON, daily_step, tone, stars)
