@@ -9,8 +9,10 @@ namespace {
 
 using engine::Text;
 
-constexpr RecordList::Names kRecordNames{"Panel_Title_0", "ListView_Product", "Text_No_History", "GoPrePage", "GoNextPage"};
-constexpr std::string_view kDialogs[] = {"exchangedetail", "reminderPanel", "remindersuccessPanel", "contactPanel", "commitcontactPanel"};
+constexpr RecordList::Names kRecordNames{"Panel_Title_0", "ListView_Product", "Text_No_History", "GoPrePage",
+                                         "GoNextPage"};
+constexpr std::string_view kDialogs[] = {"exchangedetail", "reminderPanel", "remindersuccessPanel", "contactPanel",
+                                         "commitcontactPanel"};
 
 /// The digits of a phone number that are shown as stars.
 constexpr std::size_t kFirstHiddenDigit = 3;
@@ -36,7 +38,8 @@ ExchangePage::ExchangePage(LobbyContext& context)
       m_grid(m_panel.get<engine::ScrollView>("scroll_exchange"), m_panel.get("gold_exchange"),
              {"test%d.png", "downLoad tag 1", m_panel.get("Text_Loading")},
              [this](std::size_t index) { CheckExchangeCharge(index); }),
-      m_records(context, m_panel, kRecordNames, [](int page) { shop().UserExchangeRecord(LobbyContext::userId(), page); }) {
+      m_records(context, m_panel, kRecordNames,
+                [](int page) { shop().UserExchangeRecord(LobbyContext::userId(), page); }) {
     context.showBalanceIn(m_panel.get<Text>("lbl_huanle_beans"));
 }
 
@@ -50,7 +53,7 @@ void ExchangePage::addRoutes(ClickRouter& router) {
     });
     router.on("btn_exchange_product", [this] { showGoods(); }).needsNetwork();
     router.on("btn_exchange_record", [this] { ShowShopRecord(); }).needsNetwork();
-    router.on("layout_exchange", [] {}).needsNetwork();
+    router.on("layout_exchange", [] {}).needsNetwork();  // the purse only warns of a lost network
     m_records.addRoutes(router);
 
     router.on("btn_detail_ok", [this] { ExchangeCharge(); });

@@ -1,12 +1,13 @@
+#include <httplib.h>
+
 #include "runtime/platform/NotifyIds.h"
 #include "runtime/session/GameDataCache.h"
-#include "tests/journeys/Journey.h"
-#include "tools/practice/desks/RechargeDesk.h"
+#include "tests/journeys/ClimbingJourney.h"
 
 namespace {
 
 /// A guest in the lobby, on the ways to more beans.
-class BeansJourney : public Journey {
+class BeansJourney : public ClimbingJourney {
 protected:
     void SetUp() override { until("btn_invite"); }
 
@@ -14,7 +15,7 @@ protected:
 
     void expectBalance(std::uint32_t beans) {
         EXPECT_EQ(account().beans, beans);
-        for (const char* label : {"beanNum", "rechargePanel/lbl_gold_beans", "lbl_huanle_beans"}) {
+        for (const char* label : {"beanNum", "lbl_beans", "rechargePanel/lbl_gold_beans", "lbl_huanle_beans"}) {
             EXPECT_EQ(text(label), std::to_string(beans)) << label;
         }
     }
@@ -43,9 +44,11 @@ protected:
         throw std::runtime_error("nothing was sent to the provider");
     }
 
+    /// As the provider does once it has the money.
     bool collect(const JavaCall& payment) {
-        return practiceServer().desk<practice::RechargeDesk>().pay(std::get<std::string>(payment.arguments[0]),
-                                                                   std::get<std::string>(payment.arguments[1]));
+        const httplib::Params form{{"order", std::get<std::string>(payment.arguments[0])},
+                                   {"text", std::get<std::string>(payment.arguments[1])}};
+        return httplib::Client(practiceServer().webAddress()).Post("/pay", form)->status == 200;
     }
 
     void exchange(std::string_view goods) {
@@ -78,6 +81,7 @@ TEST_F(BeansJourney, APackageIsBoughtAndCreditedOnce) {
     shot("pay_confirm");
     const JavaCall payment = confirm();
     shot("pay_waiting");
+    EXPECT_FALSE(collect({"", {payment.arguments[0], "forged"}}));
     EXPECT_TRUE(collect(payment));
     EXPECT_TRUE(collect(payment));
     paid(kPaySucceeded);
@@ -184,7 +188,8 @@ TEST_F(BeansJourney, SigningInPaysMoreOnTheSecondDay) {
 }
 
 TEST_F(BeansJourney, EachShareTaskPaysOnceADay) {
-    constexpr std::pair<std::string_view, std::string_view> kTasks[] = {{"btn_dotask_share", "btn_getaward_share"},
+    constexpr std::pair<std::string_view, std::string_view> kTasks[] = {
+        {"btn_dotask_share", "btn_getaward_share"},
         {"btn_dotask_invate", "btn_getaward_invite"},
         {"btn_dotask_share_qqy", "btn_getaward_share_qqy"},
         {"btn_dotask_invate_qqz", "btn_getaward_invite_qqz"}};
@@ -230,6 +235,19 @@ TEST_F(BeansJourney, GamesPlayedAndWonAreClaimedStepByStep) {
 
     tap("btn_sys_dotaskT");
     EXPECT_TRUE(shown("img_tag_dg3"));
+}
+
+TEST_F(BeansJourney, AHandPlayedAtATableCountsForItsDailyTask) {
+    sitDownAt(kKindThree);
+    playHand();
+    tap("btn_end_close");
+    tap("btn_exitGameRoom");
+    untilScene(SCENE_BASE);
+    wait(1500);
+    tap("btn_task");
+    wait(100);
+    EXPECT_EQ(text("Text_plan3"), "进度：1/3");
+    EXPECT_EQ(text("Text_plan4"), "进度：0/3");
 }
 
 }  // namespace

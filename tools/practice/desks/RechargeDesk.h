@@ -11,13 +11,12 @@ class RechargeDesk final : public Desk {
 public:
     explicit RechargeDesk(PracticeServer& server);
 
-    /// Credits the order once and tells its buyer. Returns whether the order is paid, now or earlier.
-    bool pay(std::string_view orderNumber, std::string_view payText);
-
 private:
     void listPackages(Peer& peer, const CMD_GP_UserMallProductReq& request);
     void order(Peer& peer, const CMD_GP_UserOrderReq& request);
     void cancel(Peer& peer, const CMD_GP_UserCancelOrderReq& request);
+    /// Credits the order once and tells its buyer. Returns whether the order is paid, now or earlier.
+    bool pay(std::string_view orderNumber, std::string_view payText);
 };
 
 }  // namespace practice
