@@ -52,8 +52,9 @@ def ranking_poster(c):
 
 @picture("lobby/invitation_poster.png", (330, 410))
 def invitation_poster(c):
-    poster(c, RED, "🧧", 104, (c.w / 2, 84))
-    parts.title(c, "邀请有礼", 44, (c.w / 2, 172), edge=RED.edge, spacing=4)
+    poster(c, TEAL, "🧧", 104, (c.w / 2, 84))
+    parts.title(c, "邀请有礼", 44, (c.w / 2, 172), edge=TEAL.edge, spacing=4)
+    c.rect((36, 205, c.w - 72, 42), 21, "#00000080")
     c.rect((36, 266, c.w - 72, 108), 14, PAPER, GOLD_LINE, 2)
     c.text("我的话费码", 22, (c.w / 2, 292), "#8a6238")
 
@@ -62,12 +63,6 @@ def invitation_poster(c):
 def friends(c):
     for symbol, x, side in (("🦊", 62, 92), ("🐼", 238, 92), ("🐯", 150, 116)):
         c.part((x, 68), (side, side), parts.avatar, symbol)
-
-
-@picture("lobby/earned.png", (66, 30))
-def earned(c):
-    parts.bean(c, (28, 15), 28)
-    c.text("+", 24, (56, 15), "#c8500a")
 
 
 picture("lobby/board_own.png", (60, 60), parts.plate, ("#7c1a12", "#58100c"), GOLD_LINE, 14, 3)

@@ -63,7 +63,9 @@ Size ScrollView::innerSize() const {
 }
 
 void ScrollView::setInnerSize(Size size) {
-    if (change(m_innerSize, size)) ScrollView::arrange();
+    if (!change(m_innerSize, size)) return;
+    m_bEdgeReported = false;  // the edge is a new one
+    ScrollView::arrange();
 }
 
 void ScrollView::arrange() {

@@ -24,7 +24,7 @@ FeedbackPage::FeedbackPage(LobbyContext& context)
     : LobbyPage(context),
       m_panel(node("helpLayer/Feedback_Panel")),
       m_text(m_panel.get<engine::EditBox>("txt_feedback_des")),
-      m_photoButton(m_panel.get("btn_feedback_upload")),
+      m_photoButton(m_panel.get<engine::Widget>("btn_feedback_upload")),
       m_removeButton(m_panel.get("btn_feedback_close")),
       m_sendingMark(node("helpLayer/submit_loading_panel")),
       m_history(m_panel) {}
@@ -65,6 +65,7 @@ void FeedbackPage::onGetPhoto() {
     thumbnail.setName("photo");
     thumbnail.setScale(std::min(room.width / picture.size().width, room.height / picture.size().height));
     thumbnail.setPosition(room.centre());
+    m_photoButton.setImage("ui/well.png");
     m_removeButton.setVisible(true);
 }
 
@@ -75,6 +76,7 @@ void FeedbackPage::removePhoto() {
         engine::TextureCache::shared().remove(m_strPhotoPath);
     }
     m_photoButton.removeAllChildren();
+    m_photoButton.setImage("lobby/add_photo.png");
     m_removeButton.setVisible(false);
     m_strPhotoPath.clear();
 }

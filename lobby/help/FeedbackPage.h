@@ -31,7 +31,7 @@ private:
 
     engine::Node& m_panel;
     engine::EditBox& m_text;
-    engine::Node& m_photoButton;
+    engine::Widget& m_photoButton;
     engine::Node& m_removeButton;
     engine::Node& m_sendingMark;
     FeedbackList m_history;

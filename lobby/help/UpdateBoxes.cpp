@@ -117,6 +117,7 @@ void UpdateBoxes::ShowSubUpdateBox(int sub, int sizeKB, bool required) {
     auto& list = offer.get<engine::ListView>("ListView_version_content");
     list.clear();  // or a package without notes would show those of the other
     showNotes(sub + 1, list, offer.get<engine::Text>("notePattern/text_version_content"));
+    offer.get("lbl_no_notes").setVisible(list.childCount() == 0);
 }
 
 void UpdateBoxes::ShowSubProgressBox(bool show, int percent) {

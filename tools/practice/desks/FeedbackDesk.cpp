@@ -9,8 +9,7 @@ namespace {
 constexpr std::int64_t kRowsPerPage = 6;
 constexpr std::int16_t kEmptyText = 1;
 constexpr char kPhotoFolder[] = "/photos/";
-constexpr char kAnswer[] =
-    "谢谢您的反馈！练习服务器已经记下了。玩法和账号方面的问题，可以先看看“常见问题”和“游戏简介”。";
+constexpr char kAnswer[] = "谢谢您的反馈！我们已经记下了。玩法和账号的问题，可以先看看“常见问题”和“游戏简介”。";
 
 /// "" for anything but a JPEG or a PNG.
 std::string pictureType(std::string_view bytes) {
