@@ -8,7 +8,12 @@
 #include "lobby/help/FeedbackPage.h"
 #include "lobby/help/HelpPage.h"
 #include "lobby/help/UpdateBoxes.h"
+#include "lobby/activities/ActivityPage.h"
+#include "lobby/activities/LotteryPage.h"
 #include "lobby/home/HomePage.h"
+#include "lobby/news/NoticePage.h"
+#include "lobby/news/PopNoticePage.h"
+#include "lobby/news/SpeakerPage.h"
 #include "lobby/home/RoomsPage.h"
 #include "lobby/login/LoginPage.h"
 #include "lobby/login/ResetPasswordPage.h"
@@ -59,6 +64,11 @@ struct LobbyPages {
     TaskPage tasks{context, rooms, awards, signIn, sharing};
 
     // News and activities
+    PopNoticePage popNotice{context, sharing};
+    NoticePage notices{context};
+    SpeakerPage speaker{context};
+    LotteryPage lottery{context};
+    ActivityPage activities{context, lottery};
 
     // Help, friends and updates
     FeedbackPage feedback{context};

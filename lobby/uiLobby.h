@@ -117,9 +117,9 @@ private:
         m_pages->invitation.OnRespUserGetSpreaderInfo(info);
     }
 
-    void OnRespUserGetScrollInfo(const CMD_GP_UserBbsScrollResult&) override {}
-    void OnRespUserGetPopNoticeInfo(const CMD_GP_UserBbsPopResult&) override {}
-    void OnRespUserGetBbsListInfo(const CMD_GP_UserBbsListResult&) override {}
+    void OnRespUserGetScrollInfo(const CMD_GP_UserBbsScrollResult& reply) override { m_pages->notices.OnRespUserGetScrollInfo(reply); }
+    void OnRespUserGetPopNoticeInfo(const CMD_GP_UserBbsPopResult& reply) override { m_pages->popNotice.OnRespUserGetPopNoticeInfo(reply); }
+    void OnRespUserGetBbsListInfo(const CMD_GP_UserBbsListResult& reply) override { m_pages->notices.OnRespUserGetBbsListInfo(reply); }
 
     void OnRespUserGetTaskInfo(const CMD_GP_UserTaskInfoRep& reply) override { m_pages->tasks.OnRespUserGetTaskInfo(reply.counters.view()); }
     void onRespGetUserQueryConfigResult(std::uint32_t userId, const std::string& setting) override { m_pages->sharing.onRespGetUserQueryConfigResult(userId, setting); }
@@ -147,14 +147,14 @@ private:
         m_pages->feedback.onRespGetFeedBackRecordFinish(end);
     }
 
-    void onRespGetUserActivityList(const CMD_GP_UserActivityList&) override {}
-    void onRespGetUserActivityResult(const CMD_GP_UserActivity&) override {}
-    void onRespGetUserActivityLuckyResult(const CMD_GP_UserActivityLucky&) override {}
-    void onRespGetUserActivityRecordFinish(int, const std::vector<st_ActivityRecord>&) override {}
+    void onRespGetUserActivityList(const CMD_GP_UserActivityList& reply) override { m_pages->activities.onRespGetUserActivityList(reply); }
+    void onRespGetUserActivityResult(const CMD_GP_UserActivity& reply) override { m_pages->lottery.onRespGetUserActivityResult(reply); }
+    void onRespGetUserActivityLuckyResult(const CMD_GP_UserActivityLucky& reply) override { m_pages->lottery.onRespGetUserActivityLuckyResult(reply); }
+    void onRespGetUserActivityRecordFinish(int, const std::vector<st_ActivityRecord>& rows) override { m_pages->lottery.RefreshLotteryRecord(rows); }
 
-    void onRespGetUserCheckLabaResult(int, const std::string&) override {}
-    void onRespGetUserSendLabaResult(const CMD_GP_UserSendLabaRep&) override {}
-    void onRespGetUserSpeakMsgResult(std::uint16_t, const std::string&) override {}
+    void onRespGetUserCheckLabaResult(int result, const std::string& text) override { m_pages->speaker.onRespGetUserCheckLabaResult(result, text); }
+    void onRespGetUserSendLabaResult(const CMD_GP_UserSendLabaRep& reply) override { m_pages->speaker.onRespGetUserSendLabaResult(reply); }
+    void onRespGetUserSpeakMsgResult(std::uint16_t type, const std::string& text) override { m_pages->speaker.onRespGetUserSpeakMsgResult(type, text); }
 
     // The shop
     void OnRespSignIn(const st_SignIn& reply) override { m_pages->tasks.OnRespSignIn(reply); }

@@ -12,7 +12,8 @@ void Text::setMaxWidth(float width) {
 }
 
 float Text::lineHeight() const {
-    return measureText("x\nx", style()).height - measureText("x", style()).height;
+    const TextStyle letters{.fontSize = style().fontSize, .bold = style().bold};
+    return measureText("x\nx", letters).height - measureText("x", letters).height;
 }
 
 TextStyle Text::shownStyle() const {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/text/Label.h"
+#include "framework/ui/SlidingLine.h"
 
 /// The strip at the top in which broadcast lines slide up, one at a time. Lines wait in the session's queues, which
 /// the lobby shares. Each line that arrives starts one countdown, and each countdown's end shows one line that waits.
@@ -21,6 +21,6 @@ private:
 
     engine::Node& m_table;
     engine::Node* m_pBar = nullptr;
-    engine::Label* m_pLabel = nullptr;
+    SlidingLine* m_pLine = nullptr;
     bool m_bRunning = false;
 };

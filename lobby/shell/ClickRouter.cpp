@@ -59,12 +59,13 @@ ClickRouter::Route& ClickRouter::Route::reports(std::string_view event) {
     return *this;
 }
 
-void ClickRouter::Route::follow(engine::Node& sender) const {
+bool ClickRouter::Route::follow(engine::Node& sender) const {
     for (const auto& gate : m_vGates) {
-        if (!gate()) return;
+        if (!gate()) return false;
     }
     if (!m_strEvent.empty()) SysFunc::UMengOnEvent(m_strEvent);
     m_action(sender);
+    return true;
 }
 
 ClickRouter::Route& ClickRouter::on(std::string_view name, Action action) {
@@ -95,12 +96,13 @@ void ClickRouter::onEdited(std::string_view boxName, EditAction action) {
     addRow(m_edits, boxName, std::move(action));
 }
 
-void ClickRouter::click(std::string_view name, engine::Node& sender) const {
-    if (const auto row = m_clicks.find(name); row != m_clicks.end()) row->second.follow(sender);
+bool ClickRouter::click(std::string_view name, engine::Node& sender) const {
+    const auto row = m_clicks.find(name);
+    return row != m_clicks.end() && row->second.follow(sender);
 }
 
-void ClickRouter::click(std::string_view name) const {
-    click(name, m_context.root());
+bool ClickRouter::click(std::string_view name) const {
+    return click(name, m_context.root());
 }
 
 void ClickRouter::touch(std::string_view name, engine::Widget& sender, engine::TouchPhase phase) const {

@@ -31,7 +31,7 @@ public:
         Route& needsServerList();
         Route& reports(std::string_view event);
 
-        void follow(engine::Node& sender) const;
+        bool follow(engine::Node& sender) const;
 
     private:
         Route& needs(std::function<bool()> condition, std::string_view refusal);
@@ -55,10 +55,10 @@ public:
     /// The editing of the edit box of that name has ended.
     void onEdited(std::string_view boxName, EditAction action);
 
-    // A name without a row does nothing.
-    void click(std::string_view name, engine::Node& sender) const;
+    // A name without a row does nothing. A click says whether its action ran.
+    bool click(std::string_view name, engine::Node& sender) const;
     /// As if the button had been tapped, gates and all.
-    void click(std::string_view name) const;
+    bool click(std::string_view name) const;
     void touch(std::string_view name, engine::Widget& sender, engine::TouchPhase phase) const;
     void event(std::string_view name, engine::Widget& sender, engine::WidgetEvent what) const;
     void edited(engine::EditBox& box) const;

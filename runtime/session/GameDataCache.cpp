@@ -1,5 +1,6 @@
 #include "runtime/session/GameDataCache.h"
 
+#include "runtime/session/GameRecords.h"
 #include "runtime/session/LobbyData.h"
 #include "runtime/util/CAgEncrypt.h"
 
@@ -50,4 +51,22 @@ void GameDataCache::set_roomId(std::string_view roomId) {
 
 void GameDataCache::set_gamePsd(std::string_view password) {
     m_strGamePsd = password.substr(0, kLongestRoomPassword);
+}
+
+void GameDataCache::queueSpeakerLine(std::uint16_t type, const std::string& text) {
+    if (type == kSpeakerUser) {
+        m_userSpeakerQueue.push_back(text);
+    } else if (type == kSpeakerSystem) {
+        m_systemSpeakerQueue.push_back(text);
+        m_vSystemSpeakerTexts.push_back(text);
+    }
+}
+
+std::optional<sMsgHistory> GameDataCache::takeSpeakerLine() {
+    const SpeakerType type = m_systemSpeakerQueue.empty() ? kSpeakerUser : kSpeakerSystem;
+    std::deque<std::string>& queue = type == kSpeakerUser ? m_userSpeakerQueue : m_systemSpeakerQueue;
+    if (queue.empty()) return std::nullopt;
+    sMsgHistory line{type, std::move(queue.front())};
+    queue.pop_front();
+    return line;
 }

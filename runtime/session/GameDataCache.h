@@ -2,11 +2,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-/// A speaker line that was shown, and its SpeakerType.
+/// A speaker line and its SpeakerType.
 struct sMsgHistory {
     std::uint32_t type = 0;
     std::string text;
@@ -37,6 +38,11 @@ public:
     const std::string& loginPort() const { return m_strLoginPort; }
     const std::string& roomId() const { return m_strRoomId; }
     const std::string& gamePsd() const { return m_strGamePsd; }
+
+    /// Has a player's line or a system line wait for its turn. Other types are dropped.
+    void queueSpeakerLine(std::uint16_t type, const std::string& text);
+    /// The line that has waited longest, system lines before players' lines.
+    std::optional<sMsgHistory> takeSpeakerLine();
 
     int m_iChairId = kNone;
     std::uint32_t m_dwUserId = 0;

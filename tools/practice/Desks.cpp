@@ -9,6 +9,9 @@
 #include "tools/practice/desks/RechargeDesk.h"
 #include "tools/practice/desks/TaskDesk.h"
 #include "tools/practice/desks/SafeBoxDesk.h"
+#include "tools/practice/news/ActivityDesk.h"
+#include "tools/practice/news/NoticeDesk.h"
+#include "tools/practice/news/SpeakerDesk.h"
 #include "tools/practice/room/GameServers.h"
 #include "tools/practice/site/SiteDesk.h"
 
@@ -27,6 +30,9 @@ void PracticeServer::openDesks() {
     open<RankingDesk>();
     open<InvitationDesk>();
     open<PrivateRoomDesk>();
+    open<NoticeDesk>();
+    open<SpeakerDesk>();
+    open<ActivityDesk>();
 }
 
 }  // namespace practice

@@ -13,10 +13,26 @@ struct CMD_GP_UserBbsPopReq {
 };
 static_assert(wireSize<CMD_GP_UserBbsPopReq> == 32);
 
+/// Where the pop notice's button leads.
+enum class PopAction : std::uint8_t {
+    kNone,
+    kAcknowledge,
+    kExchange,
+    kActivities,
+    kDayTasks,
+    kSystemTasks,
+    kInvitation,
+    kUserCentre,
+    kHelp,
+    kThreePlayerGame,
+    kMainGame,
+    kWebPage,
+};
+
 struct CMD_GP_UserBbsPopResult {
     static constexpr std::uint16_t kSub = 211;
 
-    std::uint8_t action = 0;  ///< what the notice's button does
+    PopAction action = PopAction::kNone;
     FixedText<64> title;
     FixedText<512> text;
 

@@ -41,7 +41,7 @@ struct Listener : IUserCenter, Transcript {
     }
     void OnRespUserGetScrollInfo(const CMD_GP_UserBbsScrollResult& r) override { note(__func__, r.count, r.lines[9]); }
     void OnRespUserGetPopNoticeInfo(const CMD_GP_UserBbsPopResult& r) override {
-        note(__func__, r.action, r.title, r.text);
+        note(__func__, static_cast<int>(r.action), r.title, r.text);
     }
     void OnRespUserGetBbsListInfo(const CMD_GP_UserBbsListResult& r) override {
         note(__func__, r.count, r.types[2], r.ids[2], r.titles[2], r.times[2], r.texts[2]);

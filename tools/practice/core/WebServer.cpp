@@ -2,7 +2,6 @@
 
 #include <httplib.h>
 
-#include "engine/base/Files.h"
 #include "tools/practice/core/Listener.h"
 
 namespace practice {
@@ -50,16 +49,6 @@ WebServer::WebServer(std::mutex& stateLock) : m_stateLock(stateLock), m_pServer(
 
 WebServer::~WebServer() {
     stop();
-}
-
-void WebServer::serveFiles(const std::string& folder) {
-    get(folder, [folder](const WebRequest& request) -> WebReply {
-        const std::string name = request.path.substr(folder.size());
-        if (!engine::isPlainFileName(name)) return {WebReply::kNotFound};
-        auto content = engine::readFile(engine::packageBesideProgram() + "web" + folder + name);
-        if (!content) return {WebReply::kNotFound};
-        return {WebReply::kOk, std::move(*content), name.ends_with(".png") ? "image/png" : "application/octet-stream"};
-    });
 }
 
 void WebServer::start() {

@@ -47,8 +47,6 @@ public:
     /// Routes are set before `start`. A path that ends in "/" also takes the names directly below it.
     void get(const std::string& path, Handler handler) { m_getRoutes[path] = std::move(handler); }
     void post(const std::string& path, Handler handler) { m_postRoutes[path] = std::move(handler); }
-    /// Serves the files of the package's folder "web" + `folder` under `folder`, which begins and ends with "/".
-    void serveFiles(const std::string& folder);
 
     void start();
     /// Waits for the requests under way.

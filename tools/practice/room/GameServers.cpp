@@ -33,6 +33,12 @@ GameServers::GameServers(PracticeServer& server) : Desk(server) {
     }
 }
 
+void GameServers::speak(SpeakerType type, std::string_view text) {
+    for (Room& room : m_rooms) {
+        for (auto& [userId, visit] : room.visits) visit.line().speak(type, text);
+    }
+}
+
 Visit& GameServers::latestVisit() {
     if (!m_pLatest) throw std::logic_error("nobody has logged on to a room");
     return *m_pLatest;

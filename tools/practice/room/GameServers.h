@@ -14,6 +14,9 @@ public:
 
     void setPrivateTables(PrivateTables privateTables) { m_privateTables = std::move(privateTables); }
 
+    /// Sends a speaker line to everybody who is in a room.
+    void speak(SpeakerType type, std::string_view text);
+
     /// For tests: the visit of whoever logged on last, which lasts as long as the server. Throws before anybody has.
     Visit& latestVisit();
     BullRigging& bullRigging() { return m_bullRigging; }

@@ -1,0 +1,29 @@
+#include "lobby/news/Marquee.h"
+
+#include "framework/ui/jishiqi.h"
+#include "runtime/services/WireText.h"
+
+namespace {
+
+/// Between one line's going and the next one's coming.
+constexpr float kGapSeconds = 0.2f;
+
+}  // namespace
+
+Marquee::Marquee(engine::Node& band, std::string labelName, const engine::TextStyle& style, int seconds)
+    : m_band(band), m_line(SlidingLine::fill(band.get("lineWindow"), std::move(labelName), style)), m_iSeconds(seconds) {}
+
+void Marquee::show(std::span<const FixedText<100>> lines) {
+    if (m_pTimer) m_pTimer->removeFromParent();
+    m_line.clear();
+    m_vLines.clear();
+    for (const auto& line : lines) m_vLines.push_back(fromWire(line));
+
+    m_band.setVisible(!m_vLines.empty());
+    if (!m_vLines.empty()) runTextMove(0);
+}
+
+void Marquee::runTextMove(std::size_t index) {
+    m_line.show(m_vLines[index], static_cast<float>(m_iSeconds) - kGapSeconds);
+    m_pTimer = jishiqi::once(m_band, m_iSeconds, [this, index] { runTextMove((index + 1) % m_vLines.size()); });
+}
