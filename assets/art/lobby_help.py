@@ -1,30 +1,16 @@
 """The help page with its feedback form, the stand-in for a web page, and the update boxes."""
 
+from art._lobby import emblem, tab
 from build.pictures import picture, sheet
-from kit import effects, parts
-from kit.colours import BROWN, GOLD_LINE, GREEN, LACQUER, ORANGE, PAPER_EDGE, RED, WHITE
+from kit import parts
+from kit.colours import GOLD_LINE, GREEN, LACQUER, ORANGE, PAPER_EDGE, WHITE
 
 TABS = {"suggestion": "意见反馈", "question": "常见问题", "gameabout": "游戏简介"}
-
-
-def tab(c, words, chosen):
-    if chosen:
-        parts.glossy(c, c.inset(2), 24, RED)
-        parts.label(c, words, 26, tone=RED)
-    else:
-        c.rect(c.inset(2), 24, "#fff6d8b0", "#a8741c", 1.5)
-        c.text(words, 26, None, BROWN.deep)
 
 
 def speaker_tag(c, word, tone):
     parts.glossy(c, c.inset(1), 9, tone)
     parts.label(c, word, 22, tone=tone)
-
-
-def emblem(c, symbol):
-    effects.glow(c)
-    parts.icon(c, symbol, c.w * 0.66)
-    effects.sparkles(c, 0.3, 5)
 
 
 @picture("lobby/browser.png", (280, 200))

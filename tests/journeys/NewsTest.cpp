@@ -90,6 +90,7 @@ TEST_F(News, ASpeakerLineIsPaidForShownAndNotRepeatedInTheCoolDown) {
 }
 
 TEST_F(News, AnotherPlayersLineReachesTheTable) {
+    wait(15'000);  // for the lobby's own lines, which would go first
     enter(997);
     until("btn_ready");
 
