@@ -32,7 +32,7 @@ picture("lobby/bell.png", (24, 24), lambda c: c.emoji("🔔"))
 picture("lobby/horn.png", (46, 46), parts.round_button, "📢", BLUE)
 picture("lobby/horn_large.png", (112, 112), parts.icon, "📢")
 picture("lobby/speak.png", (80, 32), parts.badge, "发言", ORANGE)
-picture("lobby/letter.png", (200, 200), emblem, "💌")
+picture("lobby/message.png", (200, 200), emblem, "💌")
 picture("lobby/gift.png", (200, 200), emblem, "🎁")
 picture("lobby/clover.png", (220, 220), emblem, "🍀")
 
