@@ -69,13 +69,15 @@ void LotteryPage::open(const sActivityList& activity) {
 }
 
 void LotteryPage::close() {
+    m_files.stopWaiting();
     m_board.endDraw();
     m_page.setVisible(false);
     node("activityNode/activityLayer").setVisible(true);
 }
 
 void LotteryPage::onRespGetUserActivityResult(const CMD_GP_UserActivity& reply) {
-    if (reply.result != 0) return m_context.showFadeOutTip(GetFormatString("查询活动信息失败，错误码(%d)", reply.result));
+    if (reply.result != 0)
+        return m_context.showFadeOutTip(GetFormatString("查询活动信息失败，错误码(%d)", reply.result));
     if (reply.userId != LobbyContext::userId() || reply.activityId != m_activity.id) return;
     m_board.setCounters(reply.parameters.view());
     m_announcements.show(reply.lines.items());
