@@ -184,7 +184,7 @@ with sheet("niuniu.plist") as frame:
     for number in range(len(BULLS)):
         frame(f"img_niu_{number}.png", (190, 54), bull_type, number)
     frame("xianzaitui.png", (580, 106), question, "牌局还没有结束", "现在离开将由系统代打，输赢照算。")
-    frame("sirenqiangtui.png", (580, 106), question, "牌局还没有结束", "现在离开将按逃跑处理，并扣除金豆。")
+    frame("sirenqiangtui.png", (580, 106), question, "牌局还没有结束", "现在离开将按逃跑处理，并扣除欢乐豆。")
 
 with sheet("sheet/animation/zhuangjia.plist") as frame:
     for number, moment in effects.loop(5):

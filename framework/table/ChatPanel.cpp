@@ -7,6 +7,7 @@
 #include "framework/table/GameLink.h"
 #include "framework/table/TableTips.h"
 #include "framework/ui/jishiqi.h"
+#include "runtime/util/CBaseFunc.h"
 #include "runtime/util/GetFormatString.h"
 
 using namespace engine;
@@ -26,10 +27,6 @@ constexpr float kEmotionColumns[] = {63, 170, 276, 383, 490};
 constexpr float kEmotionY = 42;
 constexpr float kInputIndent = 15;
 constexpr int kRestSeconds = 3;
-
-bool isBlackspace(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
 
 EditBox& addInputOn(Node& ground) {
     auto& input = ground.add<EditBox>(Size{ground.size().width - 2 * kInputIndent, ground.size().height});
@@ -117,7 +114,7 @@ void ChatPanel::addToHistory(const std::string& nickname, const std::string& tex
 void ChatPanel::SendChat(EditBox& input) {
     const std::string text = input.text();
     input.setText("");
-    if (isBlackspace(text)) {
+    if (CBaseFunc::isBlackspace(text)) {
         panel().setVisible(false);
         startRest(CHAT_TEXT);
     } else {
@@ -127,10 +124,14 @@ void ChatPanel::SendChat(EditBox& input) {
 
 void ChatPanel::send(tagUserChat chat) {
     panel().setVisible(false);
-    if (m_resting[chat.kind]) return TableTips::showPassingTip(m_table, "您的操作太频繁了，请休息一下。");
+    if (m_resting[chat.kind]) return showChatTip();
     chat.sender = Players::ownUserId();
     game_link::send(GameMain::kUser, GameUserSub::kChat, chat);
     startRest(chat.kind);
+}
+
+void ChatPanel::showChatTip() const {
+    TableTips::showPassingTip(m_table, "您的操作太频繁了，请休息一下。");
 }
 
 void ChatPanel::startRest(ChatKind kind) {

@@ -8,8 +8,8 @@ namespace {
 
 constexpr std::uint32_t kNetCheckMs = 5'000;
 constexpr std::uint32_t kRedialMs = 8'000;
-constexpr std::uint32_t kSilenceWarningMs = 3'000;
 constexpr std::uint32_t kDeadlineMs = 10'000;
+constexpr std::int32_t kWarnBeforeDeadlineMs = 7'000;
 
 bool isDue(std::optional<std::uint32_t> last, std::uint32_t now, std::uint32_t interval) {
     return !last || now - *last >= interval;
@@ -31,7 +31,7 @@ void NetworkWatch::update() {
 void NetworkWatch::connected() {
     m_bNetBroken = false;
     m_dwLastRedial.reset();
-    m_dwSilentSince.reset();
+    m_dwDeadline.reset();
 }
 
 bool NetworkWatch::connectionFailed() {
@@ -42,11 +42,11 @@ bool NetworkWatch::connectionFailed() {
 }
 
 void NetworkWatch::armDeadline() {
-    m_dwSilentSince = GetTickCount();
+    m_dwDeadline = GetTickCount() + kDeadlineMs;
 }
 
 void NetworkWatch::gameMessageArrived() {
-    if (std::exchange(m_dwSilentSince, std::nullopt)) m_table.ShowTextTip(false, "");
+    if (std::exchange(m_dwDeadline, std::nullopt)) m_table.ShowTextTip(false, "");
 }
 
 void NetworkWatch::checkNetwork(std::uint32_t now) {
@@ -67,8 +67,8 @@ void NetworkWatch::redialWhenDue(std::uint32_t now) {
 }
 
 bool NetworkWatch::deadlineHasPassed(std::uint32_t now) {
-    if (!m_dwSilentSince) return false;
-    const std::uint32_t silence = now - *m_dwSilentSince;
-    if (silence > kSilenceWarningMs) m_table.ShowTextTip(true, "您的网络不给力，请稍候……");
-    return silence > kDeadlineMs;
+    if (!m_dwDeadline) return false;
+    const auto left = static_cast<std::int32_t>(*m_dwDeadline - now);
+    if (left < kWarnBeforeDeadlineMs) m_table.ShowTextTip(true, "您的网络不给力，请稍候……");
+    return left < 0;
 }

@@ -45,7 +45,7 @@ private:
     Table& m_table;
     Tick m_dwLastNetCheck;
     Tick m_dwLastRedial;
-    Tick m_dwSilentSince;
+    Tick m_dwDeadline;
     bool m_bNetBroken = false;
     bool m_bKicked = false;
 };

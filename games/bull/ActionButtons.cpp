@@ -12,20 +12,20 @@ constexpr std::int64_t kCoverPerBid = 200;
 }  // namespace
 
 ActionButtons::ActionButtons(const engine::Node& table)
-    : m_panel(table.get("BtnPanel")), m_pinyipin(table.get("btn_pinyipin")) {
+    : m_pBtnPanel(&table.get("BtnPanel")), m_pBtnPinyipin(&table.get("btn_pinyipin")) {
     hideAll();
 }
 
 void ActionButtons::UpdateButtonStatus(ACTION_STEP step) const {
-    if (step != STEP_NONE) m_panel.setVisible(true);
-    m_panel.get("btn_ready").setVisible(step == STEP_READY);
-    m_panel.get("qiangzhuangbtn").setVisible(step == STEP_BID);
-    m_panel.get("beishubtn").setVisible(step == STEP_BET);
+    if (step != STEP_NONE) m_pBtnPanel->setVisible(true);
+    m_pBtnPanel->get("btn_ready").setVisible(step == STEP_READY);
+    m_pBtnPanel->get("qiangzhuangbtn").setVisible(step == STEP_BID);
+    m_pBtnPanel->get("beishubtn").setVisible(step == STEP_BET);
 }
 
 void ActionButtons::limitBids(std::int64_t beans, std::int64_t baseScore) const {
     for (std::uint32_t bid = 2; bid <= kHighestBid; ++bid) {
-        auto& button = m_panel.get<engine::Widget>("btn_qiang_" + std::to_string(bid));
+        auto& button = m_pBtnPanel->get<engine::Widget>("btn_qiang_" + std::to_string(bid));
         button.setUsable(beans >= kCoverPerBid * bid * baseScore);
     }
 }

@@ -17,13 +17,13 @@ public:
     void UpdateButtonStatus(ACTION_STEP step) const;
     /// Dims the bids that the player could not pay for as the banker.
     void limitBids(std::int64_t beans, std::int64_t baseScore) const;
-    void showPinyipin(bool shown) const { m_pinyipin.setVisible(shown); }
+    void showPinyipin(bool shown) const { m_pBtnPinyipin->setVisible(shown); }
     void hideAll() const;
-    void hidePanel() const { m_panel.setVisible(false); }
+    void hidePanel() const { m_pBtnPanel->setVisible(false); }
 
 private:
-    engine::Node& m_panel;
-    engine::Node& m_pinyipin;
+    engine::Node* m_pBtnPanel;
+    engine::Node* m_pBtnPinyipin;
 };
 
 }  // namespace DouNiu

@@ -30,16 +30,16 @@ void Bidding::onBid(const CMD_S_RobBank_OX& bid) {
 
 void Bidding::onBanker(const CMD_S_Banker_OX& banker) {
     Round& round = m_table.round;
-    if (!round.over) m_table.clock.StopTimerCount();
-    round.bankerChair = banker.chair;
-    round.bankerMultiple = banker.multiple;
+    if (!round.m_bRoundOver) m_table.clock.StopTimerCount();
+    round.m_cbBankerChair = banker.chair;
+    round.m_dwBankerMultiple = banker.multiple;
     for (int location = 0; location < kSeats; ++location) m_table.ui.showPlayerTag(location, TAG_BID, uiRoot::SHOW_OFF);
     for (int location : m_vRobSeats) m_table.ui.showPlayerTag(location, TAG_BID);
 
     if (m_dwRobMax > 0 && m_vRobSeats.size() == 1 && bankerLocation() != kNowhere) {
         m_table.seats.showBid(bankerLocation(), banker.multiple);
         crownBanker(kCallSound);
-    } else if (round.over) {
+    } else if (round.m_bRoundOver) {
         ProcessQiangZhuangMsg();  // a spectator hears of no step that would stop the light
     } else {
         startLight();
@@ -81,7 +81,7 @@ void Bidding::ProcessQiangZhuangMsg() {
         if (location != bankerLocation()) {
             m_table.seats.highlight(location, false);
             m_table.ui.showPlayerTag(location, TAG_BID, uiRoot::SHOW_OFF);
-        } else if (m_table.round.bankerMultiple == 0) {
+        } else if (m_table.round.m_dwBankerMultiple == 0) {
             m_table.seats.showBid(location, 1);
         }
     }

@@ -23,7 +23,7 @@ private:
     void moveLight();
     void ProcessQiangZhuangMsg();
     void crownBanker(const char* sound);
-    int bankerLocation() const { return m_table.ui.ChairToLocation(m_table.round.bankerChair); }
+    int bankerLocation() const { return m_table.ui.ChairToLocation(m_table.round.m_cbBankerChair); }
 
     TableParts& m_table;
     std::uint32_t m_dwRobMax = 0;

@@ -48,10 +48,10 @@ void showFaces(uiCardList& row, uiCardList::CardSpan cards) {
 }  // namespace
 
 CardRows::CardRows(const Node& table)
-    : m_handCards(addRow(table.get("handCardPanel"), true, kHandInterval, {0.5f, 0})),
-      m_showCards(addSmallRow(table.get("porkNode_hand"), kCentreAnchor)) {
-    for (std::size_t index = 0; index < m_seatCards.size(); ++index) {
-        m_seatCards[index] = &addSmallRow(table.get("porkNode_" + std::to_string(index)), kSeatRowAnchors[index]);
+    : m_pHandCards(&addRow(table.get("handCardPanel"), true, kHandInterval, {0.5f, 0})),
+      m_pShowCards(&addSmallRow(table.get("porkNode_hand"), kCentreAnchor)) {
+    for (std::size_t index = 0; index < m_pSeatCards.size(); ++index) {
+        m_pSeatCards[index] = &addSmallRow(table.get("porkNode_" + std::to_string(index)), kSeatRowAnchors[index]);
     }
 }
 
@@ -59,23 +59,23 @@ void CardRows::dealOwn(uiCardList::CardSpan cards) {
     m_vOwnCards.assign(cards.begin(), cards.end());
     if (cards.size() == kFirstCards) m_vOwnCards.push_back(kUnknownCard);
     m_bFifthKnown = false;
-    m_handCards.setTouchEnabled(false);
-    m_handCards.setBackFace(false);
-    m_handCards.setDouniuCards(m_vOwnCards, true);
+    m_pHandCards->setTouchEnabled(false);
+    m_pHandCards->setBackFace(false);
+    m_pHandCards->setDouniuCards(m_vOwnCards, true);
 }
 
 void CardRows::turnUpFifth(uiCardList::Card card) {
     if (m_vOwnCards.size() != kHandSize) return;
     m_vOwnCards.back() = card;
     m_bFifthKnown = true;
-    showFaces(m_handCards, m_vOwnCards);
-    m_handCards.TurnBackToFront(kHandSize, kFlipSeconds);
+    showFaces(*m_pHandCards, m_vOwnCards);
+    m_pHandCards->TurnBackToFront(kHandSize, kFlipSeconds);
 }
 
 void CardRows::openOwn() const {
-    showFaces(m_showCards, m_vOwnCards);
-    if (!m_bFifthKnown) m_showCards.setBackFace(kHandSize, true);
-    showFaces(m_handCards, {});
+    showFaces(*m_pShowCards, m_vOwnCards);
+    if (!m_bFifthKnown) m_pShowCards->setBackFace(kHandSize, true);
+    showFaces(*m_pHandCards, {});
 }
 
 void CardRows::dealBacks(int location, std::size_t count, float delay) const {
@@ -100,14 +100,14 @@ void CardRows::clear(int location) const {
 }
 
 void CardRows::clearAll() const {
-    for (uiCardList* row : m_seatCards) row->removaAllCards();
-    showFaces(m_handCards, {});
-    m_showCards.removaAllCards();
+    for (uiCardList* row : m_pSeatCards) row->removaAllCards();
+    showFaces(*m_pHandCards, {});
+    m_pShowCards->removaAllCards();
 }
 
 uiCardList* CardRows::rowAt(int location) const {
     const bool hasRow = location >= 0 && location < kSeats && location != kOwnLocation;
-    return hasRow ? m_seatCards[chairToLocal(location)] : nullptr;
+    return hasRow ? m_pSeatCards[chairToLocal(location)] : nullptr;
 }
 
 }  // namespace DouNiu

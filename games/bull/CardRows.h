@@ -31,9 +31,9 @@ public:
 private:
     uiCardList* rowAt(int location) const;
 
-    uiCardList& m_handCards;
-    uiCardList& m_showCards;
-    std::array<uiCardList*, kSeats - 1> m_seatCards{};
+    uiCardList* m_pHandCards;
+    uiCardList* m_pShowCards;
+    std::array<uiCardList*, kSeats - 1> m_pSeatCards{};
     uiCardList::Cards m_vOwnCards;
     bool m_bFifthKnown = false;
 };

@@ -60,7 +60,7 @@ void Results::onOpenCard(const CMD_S_OpenCard_OX& hand) {
     if (location == kNowhere) return;
 
     m_table.seats.setBullType(location, hand.type).setVisible(true);
-    m_openedSeats.insert(location);
+    m_vOpenedSeats.push_back(location);
     if (location == kOwnLocation) return m_table.cards.openOwn();
     m_table.cards.open(location, hand.cards);
     if (const tagUserInfoHead* player = m_table.ui.players().byChair(hand.chair))
@@ -75,7 +75,7 @@ void Results::OnMsgEndGame(const CMD_S_GameEnd_OX& end) {
         const int location = m_table.ui.ChairToLocation(chair);
         const tagUserInfoHead* player = m_table.ui.players().byChair(chair);
         if (location == kOwnLocation) {
-            if (m_table.round.over) continue;
+            if (m_table.round.m_bRoundOver) continue;
             showOwnResult(end.result[chair] == kWon, end.score[chair]);
             if (isBroke()) return m_table.show("GameTipPanel");
         } else if (location != kNowhere && player && end.status[chair] == kInRound) {
@@ -107,7 +107,7 @@ void Results::showSeatResult(const tagUserInfoHead& player, const CMD_S_GameEnd_
     const int location = m_table.ui.ChairToLocation(player.chair);
     m_table.coins.playEndCoinAction(location);
 
-    if (!m_openedSeats.contains(location)) {
+    if (std::ranges::count(m_vOpenedSeats, location) == 0) {
         m_table.cards.open(location, end.cards[player.chair]);
         Widget& bull = seats.tag(location, TAG_BULL);
         bull.setVisible(true);
@@ -127,19 +127,19 @@ void Results::PlayPlayerWin(int location) const {
 
 bool Results::isBroke() const {
     const tagUserInfoHead* own = m_table.ui.players().own();
-    return own && own->score.beans <= m_table.round.minBeans;
+    return own && own->score.beans <= m_table.round.m_iMinBeans;
 }
 
 void Results::finishRound() {
     m_table.coins.PlayCoinless();
     m_table.ui.setHandRunning(false);
-    m_table.round.over = true;
+    m_table.round.m_bRoundOver = true;
     m_table.ui.players().setAllSeated();
 
     m_table.ui.run(after(kResultSeconds, [this] {
-        if (!m_table.round.over) return;  // the next round's cards are on the table already
+        if (!m_table.round.m_bRoundOver) return;  // the next round's cards are on the table already
         ClearUIBeginGame();
-        if (!m_table.round.alone) m_table.show("img_wait_readly");
+        if (!m_table.round.m_bAlone) m_table.show("img_wait_readly");
     }));
     m_table.ui.run(after(kReadyAfterSeconds, [this] { getReady(); }));
 }
@@ -148,8 +148,8 @@ void Results::getReady() const {
     m_table.hide("btn_ready");
     game_link::sendReady();
     m_table.hide("img_wait_readly");
-    if (!m_table.round.over) return;
-    m_table.show("img_wait_other", !m_table.round.alone);
+    if (!m_table.round.m_bRoundOver) return;
+    m_table.show("img_wait_other", !m_table.round.m_bAlone);
     m_table.coins.takeBackChips();
 }
 

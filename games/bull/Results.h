@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <vector>
 
 #include "games/bull/TableParts.h"
 
@@ -16,7 +16,7 @@ public:
     void OnMsgEndGame(const CMD_S_GameEnd_OX& end);
 
     void ClearUIBeginGame() const;
-    void forgetOpenedSeats() { m_openedSeats.clear(); }
+    void forgetOpenedSeats() { m_vOpenedSeats.clear(); }
 
 private:
     void showOwnResult(bool won, std::int32_t score) const;
@@ -27,7 +27,7 @@ private:
     void getReady() const;
 
     TableParts& m_table;
-    std::set<int> m_openedSeats;  ///< by location
+    std::vector<int> m_vOpenedSeats;  ///< by location
 };
 
 }  // namespace DouNiu

@@ -6,17 +6,17 @@ namespace DouNiu {
 
 /// What the table knows of the room and of the round in it.
 struct Round {
-    std::int32_t baseScore = 0;
-    std::int32_t minBeans = 0;
+    std::int32_t m_iBaseScore = 0;
+    std::int32_t m_iMinBeans = 0;
 
     /// Also while the player only watches a round.
-    bool over = true;
+    bool m_bRoundOver = true;
     /// The last one given, which outlasts its round.
-    std::uint32_t step = kNoStep;
-    int playerCount = 0;  ///< at its start
-    std::uint8_t bankerChair = kNoBanker;
-    std::uint32_t bankerMultiple = 0;
-    bool alone = true;
+    std::uint32_t m_iStep = kNoStep;
+    int m_iPlayerCount = 0;  ///< at its start
+    std::uint8_t m_cbBankerChair = kNoBanker;
+    std::uint32_t m_dwBankerMultiple = 0;
+    bool m_bAlone = true;
 };
 
 }  // namespace DouNiu

@@ -19,22 +19,22 @@ constexpr char kStepClock[] = "UpdatePower";
 
 void RoundFlow::onRoomInfo(const CMD_S_RoomInfo_OX& room) {
     m_table.ui.get<engine::Text>("text_chashuifei").setText(std::to_string(room.fee));
-    m_table.round.minBeans = room.minBeans;
+    m_table.round.m_iMinBeans = room.minBeans;
     setBaseScore(room.baseScore);
 }
 
 void RoundFlow::setBaseScore(std::int32_t baseScore) {
-    m_table.round.baseScore = baseScore;
+    m_table.round.m_iBaseScore = baseScore;
     m_table.ui.get<engine::Text>("text_dizhu").setText(std::to_string(baseScore));
     m_table.show("text_dizhu");
 }
 
 void RoundFlow::start() {
     m_table.ui.setHandRunning(true);
-    m_table.round.over = false;
-    m_table.round.playerCount = 0;
+    m_table.round.m_bRoundOver = false;
+    m_table.round.m_iPlayerCount = 0;
     for (int chair = 0; chair < kSeats; ++chair) {
-        if (m_table.ui.players().byChair(chair)) ++m_table.round.playerCount;
+        if (m_table.ui.players().byChair(chair)) ++m_table.round.m_iPlayerCount;
     }
     m_table.cards.forgetOwn();
     m_table.seats.showInRound(true);
@@ -57,7 +57,7 @@ void RoundFlow::onDeal(const CMD_S_SendCard_OX& deal) {
 }
 
 void RoundFlow::onPower(const CMD_S_Power_OX& power) {
-    if (m_table.round.over) return;
+    if (m_table.round.m_bRoundOver) return;
     if (power.chair == CMD_S_Power_OX::kEverybody || power.chair == Players::ownChair()) offerStep(power.step);
     UpdatePower(power);
 }
@@ -67,17 +67,17 @@ void RoundFlow::offerStep(std::uint32_t step) {
         m_table.buttons.hideAll();
     } else if (step == kBidding) {
         const tagUserInfoHead* own = m_table.ui.players().own();
-        m_table.buttons.limitBids(own ? own->score.beans : INT64_MIN, m_table.round.baseScore);
+        m_table.buttons.limitBids(own ? own->score.beans : INT64_MIN, m_table.round.m_iBaseScore);
         m_table.buttons.UpdateButtonStatus(STEP_BID);
     } else if (step == kBetting) {
         m_bidding.settle();
-        if (m_table.round.bankerChair != Players::ownChair()) m_table.buttons.UpdateButtonStatus(STEP_BET);
+        if (m_table.round.m_cbBankerChair != Players::ownChair()) m_table.buttons.UpdateButtonStatus(STEP_BET);
     }
 }
 
 void RoundFlow::UpdatePower(const CMD_S_Power_OX& power) {
     m_table.clock.StartTimerCount(static_cast<int>(power.seconds), kStepClock);
-    if (power.step >= kBidding && power.step <= kShowing) m_table.round.step = power.step;
+    if (power.step >= kBidding && power.step <= kShowing) m_table.round.m_iStep = power.step;
 }
 
 void RoundFlow::onBet(const CMD_S_Bet_OX& bet) {
@@ -86,7 +86,7 @@ void RoundFlow::onBet(const CMD_S_Bet_OX& bet) {
     m_table.coins.playXiazhuCoinsAction(bet.multiple, bettor);
     m_table.seats.ShowTheBeiShu(bettor, bet.multiple);
 
-    const int banker = m_table.ui.ChairToLocation(m_table.round.bankerChair);
+    const int banker = m_table.ui.ChairToLocation(m_table.round.m_cbBankerChair);
     m_table.seats.hideBet(banker);
     for (int location = 0; location < kSeats; ++location) {
         m_table.ui.showPlayerTag(location, TAG_BID, location == banker ? uiRoot::SHOW_ON : uiRoot::SHOW_OFF);
@@ -94,7 +94,7 @@ void RoundFlow::onBet(const CMD_S_Bet_OX& bet) {
 }
 
 void RoundFlow::onFifthCard(const CMD_S_SendFifth_OX& fifth) {
-    if (m_table.round.over) return;
+    if (m_table.round.m_bRoundOver) return;
     m_table.hide("Image_white_xiazhu");
     if (fifth.chair == Players::ownChair()) m_table.cards.turnUpFifth(fifth.card);
     m_table.buttons.UpdateButtonStatus(STEP_NONE);
@@ -115,7 +115,7 @@ void RoundFlow::OnMsgWatch(const CMD_S_Watch_OX& snapshot) {
 }
 
 void RoundFlow::reLinkFunc(const CMD_S_ReLink_OX& snapshot) {
-    m_table.round.over = false;
+    m_table.round.m_bRoundOver = false;
     m_table.ui.setHandRunning(true);
     restore({snapshot.step, snapshot.baseScore, snapshot.banker, snapshot.multiple, snapshot.status}, 0,
             m_table.cards.ownCount());
@@ -125,17 +125,17 @@ void RoundFlow::reLinkFunc(const CMD_S_ReLink_OX& snapshot) {
 void RoundFlow::restore(const CMD_S_Watch_OX& snapshot, std::uint32_t leastBid, std::size_t cardsPerSeat) {
     uiGameCommon& ui = m_table.ui;
     ui.seats().hideAllTags();
-    m_table.round.step = snapshot.step;
-    m_table.round.bankerChair = snapshot.banker;
+    m_table.round.m_iStep = snapshot.step;
+    m_table.round.m_cbBankerChair = snapshot.banker;
     setBaseScore(snapshot.baseScore);
     if (snapshot.step == kNoStep) return;
 
     if (snapshot.banker < kSeats) {
-        m_table.round.bankerMultiple = snapshot.multiple[snapshot.banker];
+        m_table.round.m_dwBankerMultiple = snapshot.multiple[snapshot.banker];
         if (snapshot.step != kBidding) {
             const int location = ui.ChairToLocation(snapshot.banker);
             ui.showPlayerTag(location, TAG_BANKER);
-            m_table.seats.showBid(location, std::max(m_table.round.bankerMultiple, leastBid));
+            m_table.seats.showBid(location, std::max(m_table.round.m_dwBankerMultiple, leastBid));
         }
     }
 

@@ -13,27 +13,27 @@ constexpr Vec2 kRingPlace{0, -4};
 }  // namespace
 
 TurnClock::TurnClock(Node& holder, jishiqi::Callback callback)
-    : m_clock(holder.addChild(uiClock::createClock(std::move(callback), 0, 0, "clockKey", false))),
-      m_ring(holder.add<RadialTimer>("res/TimeStep.png")) {
-    m_ring.setName("clockRing");
-    m_ring.setPosition(kRingPlace);
-    m_ring.setReversed(true);
-    m_ring.setVisible(false);
+    : m_pClock(&holder.addChild(uiClock::createClock(std::move(callback), 0, 0, "clockKey", false))),
+      m_pClockRing(&holder.add<RadialTimer>("res/TimeStep.png")) {
+    m_pClockRing->setName("clockRing");
+    m_pClockRing->setPosition(kRingPlace);
+    m_pClockRing->setReversed(true);
+    m_pClockRing->setVisible(false);
 }
 
 void TurnClock::StartTimerCount(int seconds, std::string name) const {
-    m_clock.resetClock(seconds, std::move(name));
+    m_pClock->resetClock(seconds, std::move(name));
     ShowClock(seconds);
 }
 
 void TurnClock::StopTimerCount() const {
-    if (m_clock.isVisible()) StartTimerCount(0, "");
+    if (m_pClock->isVisible()) StartTimerCount(0, "");
 }
 
 void TurnClock::ShowClock(int seconds) const {
-    m_ring.stopAllActions();
-    m_ring.setVisible(seconds > 0);
-    if (seconds > 0) m_ring.run(sequence(progressFromTo(static_cast<float>(seconds), 100, 0), hide()));
+    m_pClockRing->stopAllActions();
+    m_pClockRing->setVisible(seconds > 0);
+    if (seconds > 0) m_pClockRing->run(sequence(progressFromTo(static_cast<float>(seconds), 100, 0), hide()));
 }
 
 }  // namespace DouNiu

@@ -19,8 +19,8 @@ public:
 private:
     void ShowClock(int seconds) const;
 
-    uiClock& m_clock;
-    engine::RadialTimer& m_ring;
+    uiClock* m_pClock;
+    engine::RadialTimer* m_pClockRing;
 };
 
 }  // namespace DouNiu

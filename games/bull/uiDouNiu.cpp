@@ -105,7 +105,7 @@ void uiDouNiu::ResetToReconnect() {
     m_table->buttons.hideAll();
     m_table->coins.clearAll();
     m_table->clock.StopTimerCount();
-    m_table->round.bankerChair = kNoBanker;
+    m_table->round.m_cbBankerChair = kNoBanker;
     seats().hideAll();
 }
 
@@ -124,14 +124,14 @@ void uiDouNiu::ShowPlayerReady(bool ready, int chair) {
 
 void uiDouNiu::OnRespUserStatus(const CMD_GR_UserStatus& change) {
     uiGameCommon::OnRespUserStatus(change);
-    if (change.status == UserStatus::kSeated) m_table->round.alone = false;
+    if (change.status == UserStatus::kSeated) m_table->round.m_bAlone = false;
     if (change.status == UserStatus::kLeft) m_table->cards.clear(ChairToLocation(change.chair));
 }
 
 void uiDouNiu::onPlayerLeft(int location) {
     m_table->cards.clear(location);
     if (players().all().size() != 1) return;
-    m_table->round.alone = true;
+    m_table->round.m_bAlone = true;
     for (const char* name : {"img_wait_other", "img_wait_readly"}) m_table->hide(name);
 }
 
@@ -162,7 +162,7 @@ void uiDouNiu::onGameMessage(std::uint16_t sub, Payload payload) {
         case ServerSub::kOpenCard: return deliver(payload, results, &Results::onOpenCard);
         case ServerSub::kGameEnd: return deliver(payload, results, &Results::OnMsgEndGame);
         case ServerSub::kPinyipin:
-            if (!m_table->round.over) m_table->buttons.showPinyipin(true);
+            if (!m_table->round.m_bRoundOver) m_table->buttons.showPinyipin(true);
     }
 }
 
@@ -226,7 +226,7 @@ void uiDouNiu::BtnClickChangeTable() {
     }
 
     ResetToReconnect();
-    m_table->round.step = kNoStep;
+    m_table->round.m_iStep = kNoStep;
     m_table->seats.showInRound(false);
     seats().InitPlayerFace();
     game_link::changeTable();
@@ -243,7 +243,7 @@ void uiDouNiu::BtnClickLeave() {
 /// A round of two in a room that punishes fleeing. Only then is the server told of a leave; otherwise the connection
 /// just closes, and the server plays the round out.
 bool uiDouNiu::isPrivateDuel() const {
-    return session().m_iRoomRule > 0 && m_table->round.playerCount == 2;
+    return session().m_iRoomRule > 0 && m_table->round.m_iPlayerCount == 2;
 }
 
 }  // namespace DouNiu

@@ -35,8 +35,8 @@ private:
     void onPlayerOffline(int /*location*/) override {}
     void startOwnClock(int seconds) override { m_table->clock.StartTimerCount(seconds, kTurnClock); }
     void stopOwnClock() override { m_table->clock.StopTimerCount(); }
-    bool hasPlayBegun() const override { return m_table->round.step != kNoStep && !m_table->round.over; }
-    bool mayGetReady() const override { return m_table->round.step == kNoStep; }
+    bool hasPlayBegun() const override { return m_table->round.m_iStep != kNoStep && !m_table->round.m_bRoundOver; }
+    bool mayGetReady() const override { return m_table->round.m_iStep == kNoStep; }
     int serverKind() const override;
     void sitDown() override;
 

@@ -20,10 +20,6 @@ constexpr float kRowPadding = 10;
 constexpr Color kUserColor{178, 236, 255};
 constexpr Color kSystemColor{254, 232, 0};
 
-bool isBlackspace(std::string_view text) {
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
 void fillRow(Node& row, const sMsgHistory& line) {
     const bool fromUser = line.type == kSpeakerUser;
     auto& type = row.get<Text>("text_type");
@@ -87,7 +83,7 @@ void SpeakerPage::RefreshHistoryList() {
 }
 
 void SpeakerPage::check() {
-    if (isBlackspace(m_input.text()) || m_input.text() == m_strLabaChecked) return;
+    if (CBaseFunc::isBlackspace(m_input.text()) || m_input.text() == m_strLabaChecked) return;
     m_strLabaChecked = m_input.text();
     CUserCenter::sharedCUserCenter()->ToGetUserCheckLabaReq(m_strLabaChecked);
 }
@@ -105,7 +101,7 @@ void SpeakerPage::send() {
     if (!m_bLabaReady) {
         return m_context.showFadeOutTip(GetFormatString("土豪你太任性啦，喇叭%d秒内只允许发一次哟。", m_iLabaCoolSec));
     }
-    if (isBlackspace(m_input.text())) return;
+    if (CBaseFunc::isBlackspace(m_input.text())) return;
 
     const std::string line = m_context.player().login.nickname + ':' + m_input.text();
     CUserCenter::sharedCUserCenter()->ToGetUserSendLabaReq(LobbyContext::userId(), line);

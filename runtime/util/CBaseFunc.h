@@ -25,6 +25,9 @@ public:
     /// Replaces in place, never looking into what it has just inserted, and returns the result.
     static std::string replace(std::string& text, std::string_view from, std::string_view to);
 
+    /// Empty, or nothing but spaces.
+    static bool isBlackspace(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
     /// The decimal number that the text starts with, after blanks; 0 when there is none. It saturates.
     template <std::signed_integral Number = int>
     static Number ston(std::string_view text) {

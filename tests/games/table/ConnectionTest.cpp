@@ -55,6 +55,15 @@ TEST_F(TableConnection, LogsOnAndSitsDownOnceWhenItKnowsTheOwnUser) {
     EXPECT_THAT(sent(), ElementsAre(kLeave)) << "the ready clock has run out";
 }
 
+TEST_F(TableConnection, ReadsAGameStatusWithoutItsByteAsWaiting) {
+    openTable(kKindBull);
+    sitAt(0);
+    game(100, Bytes().zeros(6));
+    ASSERT_FALSE(shown("btn_ready"));
+    fromServer(101, 101);
+    EXPECT_TRUE(shown("btn_ready"));
+}
+
 TEST_F(TableConnection, DialsAgainEveryEightSecondsWhileThereIsANetwork) {
     openTable(kKindMain);
     sitAt(0);
