@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "engine/widgets/Text.h"
+#include "framework/table/Players.h"
 #include "games/climbing/FourSeatMessages.h"
-#include "runtime/session/GameRecords.h"
 #include "runtime/util/GetFormatString.h"
 
 using namespace engine;
@@ -26,7 +26,6 @@ constexpr std::array kOutcomeHeadings{"Text_47",
                                       "PlayerPanel_1/Text_47_1",
                                       "PlayerPanel_2/Text_47_1_2",
                                       "PlayerPanel_3/Text_47_1_3"};
-constexpr int kOwnLocation = 1;
 
 Text& textOf(const Node& outcome, std::string_view format, int location) {
     return outcome.get<Text>(GetFormatString(format, location));
@@ -124,8 +123,9 @@ void EndPanel::SetPlayerInfor(const Node& outcome, const EndLine& line, int loca
     const std::int64_t score = m_style.showsTotals ? line.total : line.score;
     textOf(outcome, "text_endBeanNum_%d", location).setText((score < 0 ? "" : "+") + std::to_string(score));
     if (location != kOwnLocation) return;
-    for (const char* name : {"getNum", "loseNum"})
+    for (const char* name : {"getNum", "loseNum"}) {
         panel().get<BitmapText>(name).setText(std::to_string(std::abs(score)));
+    }
 }
 
 void EndPanel::setBalance(std::int32_t beans) const {

@@ -25,10 +25,10 @@ struct tagEndInfo {
     std::optional<int> kingBombHolder{};  ///< a chair
     PerChair fiveTenKs{};
 
-    /// From any game's end record: what the record lacks stays zero.
+    /// From any game's end record: what the record lacks stays zero. `won` is left to the table.
     template <class EndRecord>
-    static tagEndInfo of(const EndRecord& record, bool won) {
-        tagEndInfo info{.multiple = record.multiple, .kind = static_cast<int>(record.kind), .won = won};
+    static tagEndInfo of(const EndRecord& record) {
+        tagEndInfo info{.multiple = record.multiple, .kind = static_cast<int>(record.kind)};
         if constexpr (requires { record.sevens; }) {
             info.bound = record.bound != 0;
             info.cleared = record.cleared != 0;

@@ -89,7 +89,7 @@ bool PlayEffects::animationsOn() const {
 }
 
 void PlayEffects::play(Show show) const {
-    if (animationsOn()) show(m_table);
+    if (animationsOn()) show(m_table.get("showsNode"));
 }
 
 }  // namespace climbing

@@ -64,7 +64,7 @@ void SeatCards::keepPlay(int location, std::unique_ptr<uiCardList> row, engine::
     row->setName("playedCards_" + std::to_string(location));
     row->setScale(kPlayScale);
     row->setAnchor(kSides[location].playAnchor);
-    m_vRows[location].played = parent.addChild(std::move(row));
+    m_vRows[location].played = parent.addChild(std::move(row), playPlace(location).zOrder());
 }
 
 void SeatCards::showHand(int location, CardSpan cards) {

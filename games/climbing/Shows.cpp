@@ -38,7 +38,7 @@ bool dress(Sprite& sprite, const Script& script, std::vector<Action>& actions) {
     return sprite.setImage(std::string(script.framePrefix) + "1.png");
 }
 
-void run(Node& table, const Script& script) {
+void run(Node& stage, const Script& script) {
     musicUtils::PlayEffect(script.effect);
 
     auto sprite = std::make_unique<Sprite>();
@@ -46,14 +46,14 @@ void run(Node& table, const Script& script) {
     if (!dress(*sprite, script, actions)) return;
 
     sprite->setPosition(Director::shared().viewSize().centre() + script.from);
-    table.addChild(std::move(sprite))
+    stage.addChild(std::move(sprite))
         .run(sequence(together(std::move(actions)), fadeOut(script.fadeSeconds), removeSelf()));
 }
 
 }  // namespace
 
-void PlayGunDao(Node& table) {
-    run(table, {.effect = "game.snd_dao",
+void PlayGunDao(Node& stage) {
+    run(stage, {.effect = "game.snd_dao",
                 .file = "Dao.plist",
                 .framePrefix = "Dao_",
                 .secondsPerFrame = 0.05f,
@@ -62,41 +62,41 @@ void PlayGunDao(Node& table) {
                 .seconds = 0.45f});
 }
 
-void PlayAirPlane(Node& table) {
-    run(table, {.effect = "game.snd_plane", .file = "feiji.png", .from = {200, 0}, .to = {-300, 0}, .seconds = 0.5f});
+void PlayAirPlane(Node& stage) {
+    run(stage, {.effect = "game.snd_plane", .file = "feiji.png", .from = {200, 0}, .to = {-300, 0}, .seconds = 0.5f});
 }
 
-void Play510k(Node& table) {
-    run(table, {.effect = "game.snd_510k", .file = "baozi.plist", .framePrefix = "baozi_", .secondsPerFrame = 0.1f});
+void Play510k(Node& stage) {
+    run(stage, {.effect = "game.snd_510k", .file = "baozi.plist", .framePrefix = "baozi_", .secondsPerFrame = 0.1f});
 }
 
-void PlayBomb(Node& table) {
-    run(table, {.effect = "game.snd_bomb1", .file = "Bobm.plist", .framePrefix = "Bobm_", .secondsPerFrame = 0.1f});
+void PlayBomb(Node& stage) {
+    run(stage, {.effect = "game.snd_bomb1", .file = "Bobm.plist", .framePrefix = "Bobm_", .secondsPerFrame = 0.1f});
 }
 
-void PlayYaobai(Node& table) {
-    run(table, {.effect = "game.snd_lianzha",
+void PlayYaobai(Node& stage) {
+    run(stage, {.effect = "game.snd_lianzha",
                 .file = "Yaobaibobm.png",
                 .from = {0, -200},
                 .to = {0, 50},
                 .seconds = 0.26666668f});
 }
 
-void PlayMingJi(Node& table) {
-    run(table, {.effect = "game.snd_chick", .file = "chick.png", .seconds = 0.5f, .fadeSeconds = 1});
+void PlayMingJi(Node& stage) {
+    run(stage, {.effect = "game.snd_chick", .file = "chick.png", .seconds = 0.5f, .fadeSeconds = 1});
 }
 
-void PlayJieFeng(Node& table) {
-    run(table,
+void PlayJieFeng(Node& stage) {
+    run(stage,
         {.effect = "game.snd_jiefeng", .file = "jiefeng.png", .from = {-300, 0}, .to = {300, 0}, .seconds = 0.3f});
 }
 
-void PlayHema(Node& table) {
-    run(table, {.effect = "game.snd_hema", .file = "hema.png", .seconds = 0.5f, .fadeSeconds = 1});
+void PlayHema(Node& stage) {
+    run(stage, {.effect = "game.snd_hema", .file = "hema.png", .seconds = 0.5f, .fadeSeconds = 1});
 }
 
-void PlayRocket(Node& table) {
-    run(table, {.effect = "game.snd_rocket",
+void PlayRocket(Node& stage) {
+    run(stage, {.effect = "game.snd_rocket",
                 .file = "rocket.plist",
                 .framePrefix = "rocket_",
                 .secondsPerFrame = 0.05f,

@@ -4,17 +4,18 @@
 
 namespace climbing {
 
-/// Sounds an effect and plays an animation over the middle of the table, which removes itself when it is over.
-using Show = void (*)(engine::Node& table);
+/// Sounds an effect and plays an animation over the middle of the screen, which removes itself when it is over.
+/// `stage` fills the screen, in front of the cards and behind the dialogs.
+using Show = void (*)(engine::Node& stage);
 
-void PlayGunDao(engine::Node& table);
-void PlayAirPlane(engine::Node& table);
-void Play510k(engine::Node& table);
-void PlayBomb(engine::Node& table);
-void PlayYaobai(engine::Node& table);
-void PlayMingJi(engine::Node& table);
-void PlayJieFeng(engine::Node& table);
-void PlayHema(engine::Node& table);
-void PlayRocket(engine::Node& table);
+void PlayGunDao(engine::Node& stage);
+void PlayAirPlane(engine::Node& stage);
+void Play510k(engine::Node& stage);
+void PlayBomb(engine::Node& stage);
+void PlayYaobai(engine::Node& stage);
+void PlayMingJi(engine::Node& stage);
+void PlayJieFeng(engine::Node& stage);
+void PlayHema(engine::Node& stage);
+void PlayRocket(engine::Node& stage);
 
 }  // namespace climbing

@@ -38,7 +38,7 @@ protected:
 
     template <class EndRecord>
     void endHand(const EndRecord& record) {
-        OnMsgEndGame(tagEndInfo::of(record, false), ChairResult::allOf(record));
+        OnMsgEndGame(tagEndInfo::of(record), ChairResult::allOf(record));
     }
 
     void SetTrust(bool on) final {

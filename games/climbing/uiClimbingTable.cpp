@@ -24,11 +24,13 @@ bool uiClimbingTable::OnCreate() {
     return true;
 }
 
+/// "btn_ready" is as on a new table: a player who kept the seat is not told again to have sat down.
 void uiClimbingTable::ResetToReconnect() {
     m_play.trick.hasPlay = false;
     m_hand.restartSorting();
     stopEndCountdowns();
     m_actions.UpdateButtonStatus(STEP_NONE);
+    m_actions.offerReady(true);
     ClearUIBeginGame();
     ClearUI_GameEnd();
     for (int location = 0; location < GetMaxPlayer(); ++location) ClearUI_PlayerLeave(location);
@@ -39,8 +41,6 @@ void uiClimbingTable::onWaitingForReady() {
     m_play = {};
     m_actions.UpdateButtonStatus(STEP_READY);
     m_actions.offerTableChange(true);
-    const tagUserInfoHead* own = players().own();
-    if (own && own->status == UserStatus::kSeated) m_actions.offerReady(true);
 }
 
 void uiClimbingTable::ClearUIBeginGame() {

@@ -59,7 +59,9 @@ void uiFourSeatTable::onMsgPower(const CMD_S_Power_QX& power) {
     UpdatePower(power.chair.get(), power.seconds, power.phase.get());
 }
 
+/// The server answers for a player whose time has run out, and the question must not stay open then.
 void uiFourSeatTable::onRoar(int chair, bool yes) {
+    if (isOwn(chair)) m_actions.UpdateButtonStatus(STEP_NONE);
     uiClimbingDialect::onRoar(chair, yes);
     if (yes) showTag(chair, TAG_HARD);
 }

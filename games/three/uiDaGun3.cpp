@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/base/Log.h"
 #include "games/three/CDaGong3.h"
 #include "games/three/Presentation.h"
 
@@ -36,12 +35,6 @@ bool uiDaGun3::OnCreate() {
     m_figures.showBaseScore(false);
     m_bottomCards.build(get("downCardsNode"));
     return true;
-}
-
-void uiDaGun3::ShowPlayerInfo(bool show, const tagUserInfoHead& player) {
-    uiClimbingDialect::ShowPlayerInfo(show, player);
-    const int location = ChairToLocation(player.chair);
-    if (location != kNowhere) engine::log("sexPath = {}", seats().part(location, "img_face_").imageName());
 }
 
 void uiDaGun3::ResetToReconnect() {

@@ -12,8 +12,6 @@ class uiDaGun3 final : public climbing::uiClimbingDialect<Sub, kSeats, kHandSize
 public:
     uiDaGun3();
 
-    void ShowPlayerInfo(bool show, const tagUserInfoHead& player) override;
-
 private:
     bool OnCreate() override;
     void ResetToReconnect() override;

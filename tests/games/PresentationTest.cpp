@@ -123,16 +123,15 @@ TEST_F(Presenting, EachPlayHasItsGamesAnimationAndVoice) {
     for (const Case& play : cases) {
         SCOPED_TRACE(std::string(play.game.layout) + ' ' + play.cards);
         open(play.game);
-        const std::size_t atRest = m_pTable->childCount();
+        const Node& stage = m_pTable->get("showsNode");
 
         m_effects->announcePlay(play.game.rules, Read(play.cards), play.declared, 0);
         EXPECT_EQ(heard(), play.sounds);
-        EXPECT_EQ(m_pTable->childCount() > atRest, *play.picture != '\0');
-        const auto pictured = [&](const Node* node) { return node->imageName().ends_with(play.picture); };
-        EXPECT_TRUE(std::ranges::any_of(m_pTable->children(), pictured));
+        EXPECT_EQ(stage.childCount(), *play.picture ? 1u : 0u);
+        for (const Node* show : stage.children()) EXPECT_THAT(show->imageName(), testing::EndsWith(play.picture));
 
         OnScreen::play(1.6);
-        EXPECT_EQ(m_pTable->childCount(), atRest);
+        EXPECT_EQ(stage.childCount(), 0u);
     }
 }
 
@@ -171,12 +170,11 @@ TEST_F(Presenting, WithAnimationsOffOnlyTheVoicesRemainAndAnAlarmStillGoes) {
     EXPECT_EQ(alarms.childCount(), 1u);
 
     m_pTable->get<CheckBox>("check_playAnimation").setSelected(false);
-    const std::size_t atRest = m_pTable->childCount();
     m_effects->announcePlay(kMain.rules, Read("99999"), CARDTYPE_BOMB, 0);
     m_effects->announcePartner();
     m_effects->announceTakeOver(1);
     EXPECT_EQ(heard(), "m_bomb_more g_jiefeng");
-    EXPECT_EQ(m_pTable->childCount(), atRest);
+    EXPECT_EQ(m_pTable->get("showsNode").childCount(), 0u);
 
     m_effects->SetAlarm(2, false);
     m_effects->SetAlarm(2, true);

@@ -196,7 +196,6 @@ TEST_F(MainGame, ClosingTheEndPanelLeavesAWayToGetReadyAndWaitingLeavesTheRoom) 
 TEST_F(MainGame, LeavingDuringAHandIsAskedAboutAndCostsThePenalty) {
     const int before = balance();
     startHand();
-    wait(7000);  // the task has given the title bar back
     tap("btn_exitGameRoom");
     EXPECT_EQ(text("Text_query_leave_2"), "离开将扣除您6倍底分，是否真的退出？");
     tap("btn_exittip_Continue");

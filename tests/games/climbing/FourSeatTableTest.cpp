@@ -43,6 +43,8 @@ TEST_F(MainTable, SendsItsRequestsByteForByte) {
     tap("btn_changeTable");
     EXPECT_EQ(sent(), (Messages{{2, 1, Bytes().u32(-1).u16(0).str()}, {101, 1, Bytes().u8(0).str()}}));
     EXPECT_EQ(clockAt(1), "15");
+    fromServer(101, 101, Bytes().u8(0));
+    EXPECT_FALSE(shown("btn_ready")) << "not before the new seat is known";
     status(kUserId, kOwnChair, kSeated);
     tap("btn_ready");
     EXPECT_EQ(sent(), (Messages{{101, 2, ""}}));
@@ -159,6 +161,10 @@ TEST_F(MainTable, MarksFollowTheHand) {
     game(116, Bytes().u8(0).u8(0));
     game(116, Bytes().u8(1).u8(1));
     EXPECT_THAT(tags(), UnorderedElementsAre("buyingpai_3", "yingpai_0", "hard_0"));
+
+    turn(kOwnChair, 1);
+    game(116, Bytes().u8(kOwnChair).u8(0));
+    EXPECT_FALSE(shown("btn_hard")) << "the server has answered for the player";
 
     deal("3 As");
     game(116, Bytes().u8(0).u8(0));
