@@ -2,6 +2,7 @@
 
 #include "app/jni/JniText.h"
 #include "engine/base/Log.h"
+#include "runtime/util/GetFormatString.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ JavaResult JniJava::call(const JavaMethod& method, std::span<const JavaArgument>
     const jmethodID id = owner ? env->GetStaticMethodID(owner, method.name, method.signature) : nullptr;
     if (!id) {
         env->ExceptionClear();
-        engine::log("Failed to find static method id of {}", method.name);
+        engine::logLine(GetFormatString("Failed to find static method id of %s", method.name));
         return {};
     }
 

@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
 constexpr int kLongestWaitMs = 100;
+constexpr std::chrono::seconds kStalledAfter{3};
 
 /// One request and what has come of it.
 class Exchange {
@@ -79,6 +80,7 @@ public:
     ~Transfer() { curl_multi_remove_handle(m_pMulti, handle()); }
 
     bool isOver() const { return isFinished() || !m_owner; }
+    bool isWorthWaitingFor() const { return !isOver() && std::chrono::steady_clock::now() - m_started < kStalledAfter; }
 
     void deliver() const {
         if (m_owner) m_done(response());
@@ -88,6 +90,7 @@ private:
     CURLM* m_pMulti;
     NodeRef<> m_owner;
     HttpClient::Callback m_done;
+    std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
 };
 
 }  // namespace
@@ -164,7 +167,7 @@ void HttpClient::poll() {
 }
 
 void HttpClient::finish() {
-    while (!std::ranges::all_of(m_pTransfers->list, &Transfer::isOver)) {
+    while (std::ranges::any_of(m_pTransfers->list, &Transfer::isWorthWaitingFor)) {
         curl_multi_poll(m_pTransfers->multi, nullptr, 0, kLongestWaitMs, nullptr);
         m_pTransfers->advance();
     }

@@ -50,6 +50,7 @@ public:
     HttpResponse upload(const HttpRequest& request, const FormFile& file);
 
     void poll() override;
+    /// A download that has taken seconds already is not waited for: it goes on with the frames.
     void finish() override;
 
 private:

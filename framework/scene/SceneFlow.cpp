@@ -9,6 +9,7 @@
 #include "framework/scene/SceneTemp.h"
 #include "runtime/session/LobbyData.h"
 #include "runtime/util/CBaseFunc.h"
+#include "runtime/util/GetFormatString.h"
 
 using engine::Director;
 
@@ -18,8 +19,8 @@ constexpr char kVersionFile[] = "version.txt";
 constexpr char kDownloadedResources[] = "dgRes/";
 
 /// From SCENE_MAIN on.
-constexpr std::string_view kGameSceneNames[] = {"SCENE_MAIN", "SCENE_DAGONG3", "SCENE_DOUNIU", "SCENE_DAGONG_SY",
-                                                "SCENE_DAGONG_TS"};
+constexpr std::string_view kGameLogLines[] = {"goScene SCENE_MAIN", "goScene SCENE_DAGONG3", "goScene SCENE_DOUNIU",
+                                              "goScene SCENE_DAGONG_SY", "goScene SCENE_DAGONG_TS"};
 
 std::map<SCENEID, ISceneFlow::LayerFactory>& factories() {
     static std::map<SCENEID, ISceneFlow::LayerFactory> registered;
@@ -32,13 +33,26 @@ void preferNewerResources() {
     const std::string packaged = files.read(kVersionFile).value_or("");
     std::string downloaded = engine::readFile(files.writablePath() + kVersionFile).value_or("");
     downloaded = downloaded.substr(0, downloaded.find('\n'));
-    engine::log("v={} ov={}", downloaded, packaged);
+    engine::logLine(GetFormatString("v=%s ov=%s", downloaded, packaged));
     if (downloaded.empty() || packaged.empty() || CBaseFunc::ston(downloaded) <= CBaseFunc::ston(packaged)) return;
 
     std::vector<std::string> paths = files.searchPaths();
     paths.insert(paths.begin(), files.writablePath() + kDownloadedResources);
-    for (std::size_t index = 0; index < paths.size(); ++index) engine::log("searchPaths[{}]={}", index, paths[index]);
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+        engine::logLine(GetFormatString("searchPaths[%i]=%s", index, paths[index]));
+    }
     files.setSearchPaths(std::move(paths));
+}
+
+/// The lobby runs on to the end of the frame, and may be told again to open a table: the first one holds.
+void pushGame(SCENEID id) {
+    static engine::NodeRef<> openGame;
+    if (openGame) return;
+
+    engine::logLine(kGameLogLines[id - SCENE_MAIN]);
+    auto game = ISceneFlow::getScenePtr(id);
+    openGame = game.get();
+    Director::shared().pushScene(std::move(game));
 }
 
 }  // namespace
@@ -65,8 +79,7 @@ void ISceneFlow::goScene(SCENEID from, SCENEID to) {
         engine::log("goScene SCENEID::SCENE_BASE");
         if (auto lobby = getScenePtr(to)) director.replaceScene(std::move(lobby));
     } else if (from == SCENE_BASE && isGameScene(to)) {
-        engine::log("goScene {}", kGameSceneNames[to - SCENE_MAIN]);
-        if (auto game = getScenePtr(to)) director.pushScene(std::move(game));
+        pushGame(to);
     } else if (isGameScene(from)) {
         director.popScene();
         engine::log("goScene SCENE_BASE");

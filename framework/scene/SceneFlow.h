@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "framework/scene/SceneId.h"
@@ -46,4 +47,20 @@ public:
 
     /// The id that the running scene was built for. Unlike `GetSceneID`, it tells the games apart.
     SCENEID getCurSceneID() const;
+
+    // Notes that one scene may leave for the next about a change in progress. The flow itself goes by none of them.
+    SCENEID getGoScene() const { return m_goScene; }
+    void setGoScene(SCENEID id) { m_goScene = id; }
+    std::uint8_t getGoSceneType() const { return m_iGoSceneType; }
+    void setGoSceneType(std::uint8_t type) { m_iGoSceneType = type; }
+    bool getTextureLoaded() const { return m_bTextureLoaded; }
+    void setTextureLoaded(bool loaded) { m_bTextureLoaded = loaded; }
+    bool getAnimationFinish() const { return m_bAnimationFinish; }
+    void setAnimationFinish(bool finished) { m_bAnimationFinish = finished; }
+
+private:
+    SCENEID m_goScene = SCENE_NONE;
+    std::uint8_t m_iGoSceneType = 0;
+    bool m_bTextureLoaded = false;
+    bool m_bAnimationFinish = false;
 };

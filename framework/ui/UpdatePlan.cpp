@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "runtime/util/CBaseFunc.h"
+#include "runtime/util/GetFormatString.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ FullUpdate decideFullUpdate(std::string_view published) {
 
     const std::string& major = fields[0];
     const std::string& minor = fields[1];
-    engine::log("version0={}, 1={}, cur={}, {}", major, minor, kMajorVersion, kMinorVersion);
+    engine::logLine(GetFormatString("version0=%s, 1=%s, cur=%s, %s", major, minor, kMajorVersion, kMinorVersion));
     if (!major.empty() && major != kMajorVersion) return FullUpdate::Required;
     return !minor.empty() && minor != kMinorVersion ? FullUpdate::Optional : FullUpdate::None;
 }

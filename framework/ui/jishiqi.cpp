@@ -1,9 +1,14 @@
 #include "framework/ui/jishiqi.h"
 
+#include "engine/base/Immortal.h"
+
 namespace {
 
 constexpr char kStepKey[] = "countdown";
 constexpr int kLastSecondOfMinute = 59;
+
+/// Owns the forever timer, so that it can be removed like any other node, even from its own callback.
+struct Offstage : engine::Node {};
 
 }  // namespace
 
@@ -22,8 +27,27 @@ jishiqi& jishiqi::once(engine::Node& owner, int seconds, std::function<void()> d
     return owner.addChild(create(std::move(finish), 0, seconds));
 }
 
+jishiqi& jishiqi::createForverJishiqi(Callback callback, int minutes, int seconds, TimerValue value) {
+    const bool isNew = !instance;
+    if (isNew) instance = engine::immortal<Offstage>().add<jishiqi>();
+
+    jishiqi& timer = *instance;
+    timer.m_bForever = true;
+    timer.m_pCallback = std::make_shared<Callback>(std::move(callback));
+    if (isNew) {
+        timer.resetTime(minutes, seconds, std::move(value));
+    } else if (minutes != kKeepTime || seconds != kKeepTime) {
+        timer.resetTime(minutes, seconds);
+    }
+    return timer;
+}
+
+void jishiqi::destroyInstance() {
+    if (instance) instance->removeFromParent();
+}
+
 void jishiqi::initJishiqi(Callback callback, int minutes, int seconds, TimerValue value) {
-    m_callback = std::move(callback);
+    m_pCallback = std::make_shared<Callback>(std::move(callback));
     resetTime(minutes, seconds, std::move(value));
 }
 
@@ -43,12 +67,13 @@ void jishiqi::timeUpdate() {
         --m_iFen;
         m_iMiao = kLastSecondOfMinute;
     } else {
-        unschedule(kStepKey);  // first, so that the callback can start it again
+        if (!m_bForever) unschedule(kStepKey);  // first, so that the callback can start it again
         return report(JISHIQI_END);
     }
     report(JISHIQI_TICK);
 }
 
 void jishiqi::report(jishiqi_type type) {
-    if (m_callback) m_callback(*this, type, TimerValue(m_value));
+    // Copies, as the callback may replace both.
+    if (const auto callback = m_pCallback; callback && *callback) (*callback)(*this, type, TimerValue(m_value));
 }

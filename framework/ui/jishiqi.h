@@ -19,12 +19,19 @@ public:
     /// May restart or remove the countdown.
     using Callback = std::function<void(jishiqi&, jishiqi_type, const TimerValue&)>;
 
+    static constexpr int kKeepTime = -1;
+
     /// Reports JISHIQI_START before it returns.
     static std::unique_ptr<jishiqi> create(Callback callback, int minutes, int seconds, TimerValue value = {});
 
     /// Adds a countdown of `seconds` to `owner`, which at its end removes itself and calls `done`. Keep a NodeRef to
     /// it: removing it calls it off.
     static jishiqi& once(engine::Node& owner, int seconds, std::function<void()> done);
+
+    /// The process's one countdown that belongs to no scene, and reports its end every second until it is restarted.
+    /// Asking again replaces its callback and restarts it, unless both parts of the time are `kKeepTime`.
+    static jishiqi& createForverJishiqi(Callback callback, int minutes, int seconds, TimerValue value = {});
+    static void destroyInstance();
 
     /// Starts over, standing still, and reports JISHIQI_START.
     void resetTime(int minutes, int seconds, TimerValue value = {});
@@ -40,8 +47,11 @@ private:
     void timeUpdate();
     void report(jishiqi_type type);
 
+    static inline engine::NodeRef<jishiqi> instance;
+
     int m_iFen = 0;
     int m_iMiao = 0;
     TimerValue m_value;
-    Callback m_callback;
+    std::shared_ptr<Callback> m_pCallback;
+    bool m_bForever = false;
 };

@@ -4,6 +4,7 @@
 #include "framework/ui/UpdatePlan.h"
 #include "runtime/platform/StoredKeys.h"
 #include "runtime/platform/SysFunc.h"
+#include "runtime/util/GetFormatString.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void uiBase::CheckUpdate(bool manual) {
     if (!m_strLobbyVersion.empty() && !manual) return;
 
     m_strLobbyVersion = SysFunc::GetLobbyVersion();
-    engine::log("version={}", m_strLobbyVersion);
+    SysFunc::PrintLog(GetFormatString("version=%s", m_strLobbyVersion));
     const FullUpdate update = decideFullUpdate(m_strLobbyVersion);
     if (update == FullUpdate::Unknown) return;
 
@@ -73,7 +74,7 @@ void uiBase::CheckSubUpdate(int sub) {
     m_vSubUpdateVersions.clear();
     m_iSubUpdateIndex = sub;
     const std::string info = SysFunc::GetSubUpdateInfo(sub);
-    engine::log("=====subInfo==>{}", info);
+    SysFunc::PrintLog(GetFormatString("=====subInfo==>%s\n", info));
 
     const std::optional<SubPackageVersion> newest = parseSubPackageVersion(info);
     if (!newest && !info.empty()) return;
@@ -95,7 +96,7 @@ void uiBase::DownloadSubUpdate() const {
     const int number = m_iSubUpdateIndex + 1;
     SysFunc::InstallSo(m_iSubUpdateIndex == kResourcePackage
                            ? std::to_string(number)
-                           : fmt::format("{}_{}", number, m_vSubUpdateVersions.front()));
+                           : GetFormatString("%d_%d", number, m_vSubUpdateVersions.front()));
 }
 
 void uiBase::onPackageProgress(int progress) {
@@ -157,4 +158,8 @@ void uiBase::ShowSubLoading(bool) {
 
 void uiBase::ShowSubRestartTips(bool) {
     engine::log("uiBase::ShowSubRestartTips");
+}
+
+void uiBase::ShowSoUpdateMessageBox(bool, int) {
+    engine::log("uiBase::ShowSoUpdateMessageBox");
 }

@@ -42,6 +42,7 @@ public:
     virtual void ShowSubInstallBox();
     virtual void ShowSubLoading(bool show);
     virtual void ShowSubRestartTips(bool show);
+    void ShowSoUpdateMessageBox(bool show, int sizeKB);
 
 protected:
     void OnUpdate(float seconds) override;

@@ -10,28 +10,30 @@ namespace {
 
 struct CardSheet {
     const char* frameFormat;
+    const char* back;
     engine::Size size;
 };
 
 /// By cardResourceType.
 constexpr CardSheet kSheets[] = {
-    {"bigCard_%c%02d.png", {118, 164}},
-    {"smallCard_%c%02d.png", {23, 31}},
-    {"S_Card_%c%02d.png", {39, 52}},
+    {"bigCard_%c%02d.png", "bigCard_e03.png", {118, 164}},
+    {"smallCard_%c%02d.png", "smallCard_e03.png", {23, 31}},
+    {"S_Card_%c%02d.png", "S_Card_e03.png", {39, 52}},
 };
-
-/// The sheets count the jokers and the back as a fifth suit.
-constexpr int kBackPicture = PokerDef::kBigJoker + 1;
 
 constexpr int kRaiseTag = 1001;
 constexpr float kRaiseHeight = 20;
 constexpr float kRaiseSeconds = 0.05f;
 constexpr float kThrowSeconds = 0.1f;
 
-engine::SpriteFrame findPicture(int picture, uiCard::cardResourceType type) {
-    const int suitLetter = 'a' + (picture - 1) / PokerDef::kCardsPerSuit;
-    const int number = (picture - 1) % PokerDef::kCardsPerSuit + 1;
-    const std::string name = GetFormatString(kSheets[type].frameFormat, suitLetter, number);
+/// The sheets count the jokers as a fifth suit.
+std::string faceName(PorkType card, uiCard::cardResourceType type) {
+    const int suitLetter = 'a' + (card - 1) / PokerDef::kCardsPerSuit;
+    const int number = (card - 1) % PokerDef::kCardsPerSuit + 1;
+    return GetFormatString(kSheets[type].frameFormat, suitLetter, number);
+}
+
+engine::SpriteFrame findPicture(const std::string& name) {
     engine::SpriteFrame frame = engine::SpriteFrameCache::shared().find(name);
     if (!frame) engine::reportMissing("frame", name);
     return frame;
@@ -47,11 +49,12 @@ std::unique_ptr<uiCard> uiCard::createOneCard(PorkType card, cardResourceType ty
 }
 
 engine::SpriteFrame uiCard::getFrameByPorkType(PorkType card, cardResourceType type) {
-    return card > PokerDef::kNoCard && card <= PokerDef::kBigJoker ? findPicture(card, type) : engine::SpriteFrame{};
+    return card > PokerDef::kNoCard && card <= PokerDef::kBigJoker ? findPicture(faceName(card, type))
+                                                                   : engine::SpriteFrame{};
 }
 
 engine::SpriteFrame uiCard::backFrame(cardResourceType type) {
-    return findPicture(kBackPicture, type);
+    return findPicture(kSheets[type].back);
 }
 
 engine::Size uiCard::sizeOf(cardResourceType type) {

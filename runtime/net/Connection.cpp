@@ -12,7 +12,7 @@ void Connection::send(CommandWord main, CommandWord sub, std::string_view payloa
     writeQueued();
 }
 
-void Connection::sendBytes(std::string_view bytes) {
+void Connection::sendData(std::string_view bytes) {
     if (!isOpen()) return;
     m_strUnsent += bytes;
     writeQueued();

@@ -25,8 +25,8 @@ public:
 
     /// A write that fails closes the connection, and no poll reports that.
     void send(CommandWord main, CommandWord sub, std::string_view payload = {});
-    void sendBytes(std::string_view bytes);
-    /// The message's frame, which must go to sendBytes before any later one.
+    void sendData(std::string_view bytes);
+    /// The message's frame, which must go to sendData before any later one.
     std::string encode(CommandWord main, CommandWord sub, std::string_view payload);
 
     /// Writes what is waiting, reads one chunk and hands over the messages that it completes. The handler may send

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/util/GetFormatString.h"
+
 /// The keys of the values that the Java side keeps between runs. Values are texts unless marked "int".
 namespace stored {
 
@@ -48,12 +50,12 @@ inline constexpr std::string_view kLastShareQQFriend = "KW_QX_LAST_QQ_Y";
 inline constexpr std::string_view kLastShareQQZone = "KW_QX_LAST_QQ_Z";
 
 inline std::string ofUser(std::string_view key, std::int64_t userId) {
-    return std::string(key) + '_' + std::to_string(userId);
+    return GetFormatString("%s_%ld", key, userId);
 }
 
 /// int: the installed version of a sub-package.
 inline std::string subPackageVersion(int index) {
-    return "SUB_VER_SO_" + std::to_string(index);
+    return GetFormatString("SUB_VER_SO_%d", index);
 }
 
 }  // namespace stored

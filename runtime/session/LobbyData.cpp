@@ -5,6 +5,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "runtime/util/GetFormatString.h"
 
 LobbyData* LobbyData::sharedLobbyData() {
     static LobbyData data;
@@ -15,7 +16,7 @@ void LobbyData::LoadConfigXml() {
     const std::string text = engine::Files::shared().read("LobbyData.json").value_or("");
     rapidjson::Document document;
     if (document.Parse<rapidjson::kParseIterativeFlag>(text.c_str()).HasParseError()) {
-        engine::log("GetParseError {}\n", rapidjson::GetParseError_En(document.GetParseError()));
+        engine::logLine(GetFormatString("GetParseError %s\n", rapidjson::GetParseError_En(document.GetParseError())));
         return;
     }
     m_values.clear();

@@ -5,6 +5,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Missing.h"
+#include "runtime/util/GetFormatString.h"
 
 MusicConfigs ConfigFromXml::readMusicConfig(std::string_view path) {
     MusicConfigs sounds;
@@ -25,7 +26,7 @@ std::unique_ptr<tinyxml2::XMLDocument> ConfigFromXml::getDocument(std::string_vi
     if (!text) return nullptr;
     auto document = std::make_unique<tinyxml2::XMLDocument>();
     const tinyxml2::XMLError result = document->Parse(text->data(), text->size());
-    engine::log("pError==>{}", static_cast<int>(result));
+    engine::logLine(GetFormatString("pError==>%d", static_cast<int>(result)));
     if (result == tinyxml2::XML_SUCCESS) return document;
     engine::reportMissing("file", path);
     return nullptr;

@@ -60,6 +60,21 @@ TEST_F(Countdown, StandsStillAfterAResetUntilItIsResumed) {
     EXPECT_THAT(heard(), ElementsAre("tick 0:59"));
 }
 
+TEST_F(Countdown, TheForeverTimerOutlivesScenesAndEndsEverySecond) {
+    jishiqi::createForverJishiqi({}, 0, 2, " first").resume();
+    m_director.replaceScene(std::make_unique<engine::Scene>());
+    play(1);
+    jishiqi::createForverJishiqi(recorder(), -1, -1, " ignored");
+    play(3);
+    EXPECT_THAT(heard(), ElementsAre("tick 0:0 first", "end 0:0 first", "end 0:0 first"));
+
+    jishiqi::createForverJishiqi(recorder(), 0, 5, " ignored").resume();
+    play(1);
+    jishiqi::destroyInstance();
+    play(2);
+    EXPECT_THAT(heard(), ElementsAre("start 0:5", "tick 0:4"));
+}
+
 TEST_F(Countdown, CanBeRestartedFromItsOwnEnd) {
     int ends = 0;
     const auto again = [&](jishiqi& timer, jishiqi_type type, const TimerValue&) {

@@ -91,6 +91,13 @@ TEST_F(SceneFlow, AGameIsPushedOverTheLobbyAndPoppedBackToIt) {
     EXPECT_EQ(CSceneFlow::sharedSceneFlow()->getCurScene(), lobby);
 }
 
+TEST_F(SceneFlow, TwoRequestsInOneFrameOpenOneTable) {
+    go(SCENE_LAUNCH, SCENE_BASE);
+    ISceneFlow::goScene(SCENE_BASE, SCENE_DAGONG3);
+    EXPECT_EQ(go(SCENE_BASE, SCENE_DAGONG3), SCENE_DAGONG3);
+    EXPECT_EQ(go(SCENE_DAGONG3, SCENE_BASE), SCENE_BASE);
+}
+
 TEST_F(SceneFlow, TheLobbyHearsTheJavaSideOnlyWhileItIsEntered) {
     go(SCENE_LAUNCH, SCENE_BASE);
     MsgBoxInvoke::ButtonClickReturn(998, 1);

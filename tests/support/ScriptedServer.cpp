@@ -30,7 +30,7 @@ std::string ScriptedServer::frame(CommandWord main, CommandWord sub, std::string
 }
 
 void ScriptedServer::sendBytes(std::string_view bytes) {
-    if (connected()) m_client->sendBytes(bytes);
+    if (connected()) m_client->sendData(bytes);
 }
 
 std::vector<WireMessage> ScriptedServer::take() {

@@ -33,6 +33,7 @@ protected:
     static std::string roomOfKind(int kind) {
         tagGameServer room{};
         room.kindId = static_cast<std::uint16_t>(kind);
+        room.serverId = room.kindId;
         return encodeRecord(room);
     }
 };
@@ -56,10 +57,22 @@ TEST_F(DriveWithAServer, FramesWaitForAServerThatAnswersInRealTime) {
     m_options.serverIsLive = true;
     connect();
     const std::jthread server([this] {
-        std::this_thread::sleep_for(30ms);
+        std::this_thread::sleep_for(300ms);
         m_loginServer.send(2, 103, roomOfKind(997));
     });
-    EXPECT_TRUE(client().waitUntil([] { return !g_lpLobby->GetServerList().empty(); }, 3000));
+    client().wait(1500);
+    EXPECT_EQ(g_lpLobby->GetServerList().size(), 1);
+}
+
+TEST_F(DriveWithAServer, EnteringHearsTheServerOutFirst) {
+    m_options.serverIsLive = true;
+    connect();
+    m_loginServer.send(2, 103, roomOfKind(994));
+    m_loginServer.send(3, 1, std::string(8000, 'x'));
+    m_loginServer.send(3, 1, std::string(8000, 'x'));
+    m_loginServer.send(2, 103, roomOfKind(997));
+    enter(994);
+    EXPECT_TRUE(g_lpLobby->GetServerIndexInfo(997, 0));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ constexpr std::uint64_t kMilli = 1000;
 /// The real time that a frame leaves a silent live server. Waiting for something to appear is mostly waiting for it.
 constexpr std::chrono::microseconds kPatienceWhileIdle = 300us;
 constexpr std::chrono::microseconds kPatienceWhileExpecting = 4ms;
+constexpr std::chrono::microseconds kPatienceAfterLogin = 100ms;
 
 constexpr std::uint32_t kLongestLogin = 10'000;
 constexpr char kStoreFile[] = "stored.json";
@@ -103,6 +104,10 @@ void Client::enter(int kind) {
 
     const auto isListed = [&] { return scene() == SCENE_BASE && g_lpLobby && g_lpLobby->GetServerIndexInfo(kind, 0); };
     if (!waitUntil(isListed, kLongestLogin)) throw Error(std::to_string(kind), "has no room in the server list");
+    // What a login brings after the room, such as the configuration, would be lost with the lobby's connection.
+    if (!m_pPracticeServer && m_options.serverIsLive) {
+        waitUntil([this] { return !m_pacer.awaitServer(kPatienceAfterLogin); }, kLongestLogin);
+    }
 
     enterPublicRoom(kind, 0);
     runFrame();

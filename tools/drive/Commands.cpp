@@ -197,7 +197,7 @@ std::string runCommand(Client& client, std::string_view line) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     try {
         return dispatch(client, Words(line)).text();
-    } catch (const Error& error) {
+    } catch (const std::exception& error) {
         return Json::object({{"error", Json::string(error.what())}}).text();
     }
 }

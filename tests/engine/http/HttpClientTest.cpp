@@ -95,6 +95,12 @@ TEST_F(HttpClientTest, AnythingButAWholeBodyIsAFailure) {
     EXPECT_EQ(fetch({.url = silent.url(), .totalTimeout = 50ms}).error, "Timeout was reached");
 }
 
+TEST_F(HttpClientTest, AStalledDownloadLetsTheFramesGoOn) {
+    const CannedServer silent({});
+    client.get({.url = silent.url()}, *owner, [](const HttpResponse& response) { ADD_FAILURE() << response.error; });
+    finish();
+}
+
 TEST_F(HttpClientTest, SpeaksNoOtherProtocolEvenAfterARedirect) {
     EXPECT_EQ(fetch({.url = "file:///etc/hostname"}).error, "Unsupported protocol");
     const CannedServer server({"HTTP/1.0 302 Found\r\nLocation: ftp://127.0.0.1:1/x\r\n\r\n"});
