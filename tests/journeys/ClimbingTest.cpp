@@ -161,6 +161,9 @@ TEST_F(MainGame, EachKindOfChatIsShownAndHasItsOwnRest) {
     say("btn_qiaopihua_chat", "qiaopihuaListView/1");
     EXPECT_EQ(text("passingTip"), "您的操作太频繁了，请休息一下。");
     EXPECT_EQ(text("talkMsg_1"), "大家好");
+    say("btn_face_chat", "face_3");
+    say("btn_chat_chat", "btn_sendChat");
+    EXPECT_EQ(std::ranges::count(texts(), text("passingTip")), 3);
     wait(4000);
     say("btn_qiaopihua_chat", "qiaopihuaListView/1");
     EXPECT_NE(text("talkMsg_1"), "大家好");
@@ -196,6 +199,7 @@ TEST_F(MainGame, ClosingTheEndPanelLeavesAWayToGetReadyAndWaitingLeavesTheRoom) 
 TEST_F(MainGame, LeavingDuringAHandIsAskedAboutAndCostsThePenalty) {
     const int before = balance();
     startHand();
+    wait(1000);  // the task has taken the title bar's place, which must not take the way out with it
     tap("btn_exitGameRoom");
     EXPECT_EQ(text("Text_query_leave_2"), "离开将扣除您6倍底分，是否真的退出？");
     tap("btn_exittip_Continue");
