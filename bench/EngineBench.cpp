@@ -6,6 +6,8 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Files.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Painter.h"
 #include "engine/graphics/Pixels.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
@@ -80,13 +82,16 @@ double secondsFor(auto&& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// On a screen of 16 x 9 pixels every node is visited and handed to SDL, but there is next to nothing to fill.
 void updateAndTraversal(benchmark::State& state) {
     enterTable(kMovingPerRow);
-    Offscreen screen(16, 9);
-    screen.draw();
     double seconds = 0;
-    for ([[maybe_unused]] auto frame : state) seconds += secondsFor([&] { Director::shared().step(), screen.draw(); });
+    for ([[maybe_unused]] auto frame : state) {
+        seconds += secondsFor([] {
+            Canvas canvas(kDesignSize, kDesignSize);
+            Director::shared().step();
+            Director::shared().draw(canvas);
+        });
+    }
     state.counters["percent_of_frame"] = {100 * seconds / kFrameSeconds, benchmark::Counter::kAvgIterations};
 }
 
@@ -98,6 +103,7 @@ void softwareFrameAgainstBareSdl(benchmark::State& state) {
     double engineSeconds = 0;
     double bareSeconds = 0;
     for ([[maybe_unused]] auto frame : state) {
+        screen.painter().forgetScreen();
         engineSeconds += secondsFor([&] { Director::shared().step(), screen.draw(); });
         bareSeconds += secondsFor([&] { bare.draw(); });
     }
@@ -121,13 +127,13 @@ void unchangedTextInAMovingScene(benchmark::State& state) {
     Label& label = enterTable(kMovingPerRow).front()->add<Label>("欢乐豆 12345");
     Offscreen screen;
     screen.draw();
-    const int uploadsBefore = screen.canvas().uploadCount();
+    const int uploadsBefore = screen.painter().uploadCount();
     for ([[maybe_unused]] auto frame : state) {
         label.setText("欢乐豆 12345");
         Director::shared().step();
         screen.draw();
     }
-    state.counters["rasterised_again"] = screen.canvas().uploadCount() - uploadsBefore;
+    state.counters["rasterised_again"] = screen.painter().uploadCount() - uploadsBefore;
 }
 
 BENCHMARK(updateAndTraversal)->Unit(benchmark::kMicrosecond);

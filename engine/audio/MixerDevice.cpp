@@ -20,10 +20,17 @@ constexpr int kChannels = 32;
 constexpr int kForever = -1;
 constexpr int kAllChannels = -1;
 
-struct FreeChunk {
+struct Free {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 };
 
+int toMixerVolume(float volume) {
+    return static_cast<int>(volume * MIX_MAX_VOLUME);
+}
+
+/// A sound that loops is music, too long to decode within a frame: it gets the mixer's one stream, if that is free.
+/// Every other sound is decoded whole and plays on a channel.
 class MixerDevice final : public AudioDevice {
 public:
     MixerDevice() : m_bStarted(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
@@ -36,42 +43,57 @@ public:
     }
 
     ~MixerDevice() override {
-        m_chunks.clear();
+        unloadAll();
         if (m_bOpen) Mix_CloseAudio();
         if (m_bStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     bool play(const SoundRequest& sound) override {
         if (!m_bOpen) return false;
+        if (sound.loop && !m_pStream) return stream(sound);
         Mix_Chunk* chunk = load(sound);
         const int channel = Mix_GroupAvailable(kAllChannels);
         if (!chunk || channel < 0) return false;
-        setChannelVolume(channel, sound.volume);
+        Mix_Volume(channel, toMixerVolume(sound.volume));
         m_soundOnChannel[channel] = sound.id;
         return Mix_PlayChannel(channel, chunk, sound.loop ? kForever : 0) == channel;
     }
 
-    bool isActive(SoundId id) const override { return channelOf(id).has_value(); }
+    bool isActive(SoundId id) const override { return isStreamed(id) || channelOf(id); }
 
     void setVolume(SoundId id, float volume) override {
-        if (const auto channel = channelOf(id)) setChannelVolume(*channel, volume);
+        if (isStreamed(id)) Mix_VolumeMusic(toMixerVolume(volume));
+        if (const auto channel = channelOf(id)) Mix_Volume(*channel, toMixerVolume(volume));
     }
 
     void setPaused(SoundId id, bool paused) override {
+        if (isStreamed(id)) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
         if (const auto channel = channelOf(id)) (paused ? Mix_Pause : Mix_Resume)(*channel);
     }
 
     void stop(SoundId id) override {
+        if (isStreamed(id)) m_pStream.reset();
         if (const auto channel = channelOf(id)) Mix_HaltChannel(*channel);
     }
 
-    /// Freeing a chunk halts the channels that play it.
-    void unloadAll() override { m_chunks.clear(); }
+    /// Freeing a sound halts it.
+    void unloadAll() override {
+        m_pStream.reset();
+        m_chunks.clear();
+    }
 
 private:
-    static void setChannelVolume(int channel, float volume) {
-        Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
+    bool stream(const SoundRequest& sound) {
+        m_pStream.reset(Mix_LoadMUS(sound.path.c_str()));
+        m_streamedSound = sound.id;
+        Mix_VolumeMusic(toMixerVolume(sound.volume));
+        if (m_pStream && Mix_PlayMusic(m_pStream.get(), kForever) == 0) return true;
+        m_pStream.reset();
+        reportMissing("sound", sound.name);
+        return false;
     }
+
+    bool isStreamed(SoundId id) const { return m_pStream && id == m_streamedSound; }
 
     Mix_Chunk* load(const SoundRequest& sound) {
         const auto [entry, isNew] = m_chunks.try_emplace(sound.path);
@@ -90,7 +112,9 @@ private:
     bool m_bStarted;
     bool m_bOpen = false;
     std::array<SoundId, kChannels> m_soundOnChannel{};
-    std::map<std::string, std::unique_ptr<Mix_Chunk, FreeChunk>> m_chunks;
+    std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> m_chunks;
+    std::unique_ptr<Mix_Music, Free> m_pStream;
+    SoundId m_streamedSound = kNoSound;
 };
 
 }  // namespace

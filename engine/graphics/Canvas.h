@@ -1,24 +1,19 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <span>
 
+#include "engine/graphics/Mark.h"
 #include "engine/graphics/SpriteFrame.h"
-
-struct SDL_Renderer;
 
 namespace engine {
 
-class UploadedTextures;
-
 /// What nodes draw on. Rectangles and points are in the coordinates of the node that is drawing, and everything takes
-/// on that node's tint.
+/// on that node's tint. A canvas only notes the marks; a Painter turns them into pixels.
 class Canvas {
 public:
-    /// The renderer must outlive the canvas.
-    explicit Canvas(SDL_Renderer& renderer);
-    ~Canvas();
+    /// Maps a view onto a screen of that many pixels.
+    Canvas(Size viewSize, Size screenSize);
 
     void fill(const Rect& area, Color color);
     /// Draws the part `source` (y down) of a texture over `area`.
@@ -31,14 +26,7 @@ public:
     /// While it lives, drawing is moved, tinted and clipped by this much more.
     class Scope;
 
-    /// Clears the screen, and maps a view of that size onto it.
-    void beginFrame(Size viewSize);
-    /// Frees the pixels of pictures that are gone or have not been drawn for a while.
-    void endFrame();
-    /// Frees all pixels, as is needed when the graphics device has lost them.
-    void forgetTextures();
-    /// How many pictures and texts have been decoded or rasterised for this canvas.
-    int uploadCount() const;
+    Marks takeMarks() { return std::move(m_vMarks); }
 
 private:
     struct State {
@@ -48,21 +36,16 @@ private:
         Rect clip;
     };
 
-    /// Which wins when rounding to pixels: a one-to-one copy, or edges that meet those of the neighbours.
-    enum class Fit { Sharp, Seamless };
+    void add(Mark mark);
 
-    void blit(const TexturePtr& texture, const Rect& source, const Rect& area, Fit fit);
-    void setClip(const Rect& clip);
-
-    SDL_Renderer& m_renderer;
-    std::unique_ptr<UploadedTextures> m_pTextures;
     State m_state;
+    Marks m_vMarks;
 };
 
 class Canvas::Scope {
 public:
     Scope(Canvas& canvas, const Transform& transform, Color tint = kWhite, const std::optional<Rect>& clip = {});
-    ~Scope();
+    ~Scope() { m_canvas.m_state = m_outer; }
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
 

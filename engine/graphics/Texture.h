@@ -13,7 +13,7 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-/// A picture that knows its size and can make its pixels on demand. It holds none itself: a canvas asks for them when
+/// A picture that knows its size and can make its pixels on demand. It holds none itself: a painter asks for them when
 /// it first draws the picture, and drops them when it has not for a while.
 class Texture {
 public:

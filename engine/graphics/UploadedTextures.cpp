@@ -1,5 +1,7 @@
 #include "engine/graphics/UploadedTextures.h"
 
+#include <cmath>
+
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Pixels.h"
@@ -8,23 +10,35 @@ namespace engine {
 namespace {
 
 constexpr std::uint32_t kIdleMilliseconds = 5000;
+/// Short, because a node that grows or shrinks asks for a new size in every frame.
+constexpr std::uint64_t kIdleFramesWhenStretched = 3;
 constexpr float kEnlargedAbove = 1.4f;
 
 }  // namespace
 
-void UploadedTextures::beginFrame(float screenScale) {
-    m_screenScale = screenScale;
-    m_dwFrameTick = tickCount();
-}
-
-const UploadedTextures::Entry& UploadedTextures::use(const TexturePtr& texture, float drawnScale) {
-    Entry& entry = m_entries[texture.get()];
-    const bool enlarged = (entry.enlarged && !entry.source.expired()) || drawnScale > kEnlargedAbove * m_screenScale;
-    const float density = texture->densityFor(enlarged ? 2 * m_screenScale : m_screenScale);
-    if (entry.source.expired() || entry.density != density) entry = upload(texture, density);
-    entry.enlarged = enlarged;
-    entry.lastDrawn = m_dwFrameTick;
-    return entry;
+// A texture that a node enlarges gets denser pixels, and keeps them until they are freed.
+bool UploadedTextures::prepare(const Marks& marks, float screenScale) {
+    const std::uint32_t now = tickCount();
+    ++m_iFrame;
+    bool densityChanged = false;
+    std::erase_if(m_entries, [](const auto& item) { return item.second.source.expired(); });
+    for (const Mark& mark : marks) {
+        if (!mark.texture) continue;
+        Entry& entry = m_entries[mark.texture.get()];
+        const float drawnScale = Vec2{mark.toScreen.a, mark.toScreen.b}.length();
+        const bool enlarged = entry.enlarged || drawnScale > kEnlargedAbove * screenScale;
+        const float density = mark.texture->densityFor(enlarged ? 2 * screenScale : screenScale);
+        densityChanged |= entry.pixels && entry.density != density;
+        if (entry.density != density) entry = upload(mark.texture, density);
+        entry.enlarged = enlarged;
+        entry.lastShown = now;
+    }
+    std::erase_if(m_entries, [now](const auto& item) { return now - item.second.lastShown > kIdleMilliseconds; });
+    for (auto& [texture, entry] : m_entries) {
+        std::erase_if(entry.stretched,
+                      [this](const auto& item) { return m_iFrame - item.second.lastUse > kIdleFramesWhenStretched; });
+    }
+    return densityChanged;
 }
 
 UploadedTextures::Entry UploadedTextures::upload(const TexturePtr& texture, float density) {
@@ -41,10 +55,21 @@ UploadedTextures::Entry UploadedTextures::upload(const TexturePtr& texture, floa
     return entry;
 }
 
-void UploadedTextures::dropIdle() {
-    std::erase_if(m_entries, [this](const auto& item) {
-        return item.second.source.expired() || m_dwFrameTick - item.second.lastDrawn > kIdleMilliseconds;
-    });
+SDL_Texture* UploadedTextures::stretched(Entry& entry, const SDL_Rect& part, int width, int height) {
+    Stretched& copy = entry.stretched[{part.x, part.y, part.w, part.h, width, height}];
+    copy.lastUse = m_iFrame;
+    if (copy.pixels) return copy.pixels.get();
+    copy.pixels.reset(
+        SDL_CreateTexture(&m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!copy.pixels) return nullptr;
+
+    SDL_SetTextureColorMod(entry.pixels.get(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(entry.pixels.get(), 255);
+    SDL_SetTextureBlendMode(entry.pixels.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(&m_renderer, copy.pixels.get());
+    SDL_RenderCopy(&m_renderer, entry.pixels.get(), &part, nullptr);
+    SDL_SetRenderTarget(&m_renderer, nullptr);
+    return copy.pixels.get();
 }
 
 }  // namespace engine

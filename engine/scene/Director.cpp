@@ -151,9 +151,7 @@ void Director::setScreenSize(int width, int height) {
 }
 
 void Director::draw(Canvas& canvas) {
-    canvas.beginFrame(m_viewSize);
     if (const Scene* scene = runningScene()) scene->render(canvas);
-    canvas.endFrame();
     m_bDirty = false;
 }
 

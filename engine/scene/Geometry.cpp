@@ -10,6 +10,19 @@ float Vec2::length() const {
     return std::hypot(x, y);
 }
 
+Rect overlap(const Rect& one, const Rect& other) {
+    const float x = std::max(one.x, other.x);
+    const float y = std::max(one.y, other.y);
+    return {x, y, std::max(0.0f, std::min(one.right(), other.right()) - x),
+            std::max(0.0f, std::min(one.top(), other.top()) - y)};
+}
+
+Rect around(const Rect& one, const Rect& other) {
+    const float x = std::min(one.x, other.x);
+    const float y = std::min(one.y, other.y);
+    return {x, y, std::max(one.right(), other.right()) - x, std::max(one.top(), other.top()) - y};
+}
+
 Rect Transform::apply(const Rect& rect) const {
     const Vec2 corner = apply(rect.origin());
     const Vec2 across{a * rect.width, b * rect.width};

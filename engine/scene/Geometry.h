@@ -51,6 +51,11 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+/// What two rectangles have in common; it may be empty.
+Rect overlap(const Rect& one, const Rect& other);
+/// The smallest rectangle that holds both.
+Rect around(const Rect& one, const Rect& other);
+
 /// The widths of the four borders of a picture.
 struct Insets {
     float left = 0;
@@ -107,6 +112,7 @@ struct Transform {
                 offset.x,
                 offset.y};
     }
+    constexpr bool operator==(const Transform&) const = default;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "engine/base/Log.h"
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Painter.h"
 #include "engine/graphics/Pixels.h"
 #include "engine/scene/Director.h"
 
@@ -14,7 +16,7 @@ Offscreen::Offscreen(int width, int height)
     : m_pSurface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
       m_pRenderer(SDL_CreateSoftwareRenderer(m_pSurface.get()), SDL_DestroyRenderer) {
     if (!m_pRenderer) throw std::runtime_error(SDL_GetError());
-    m_pCanvas = std::make_unique<Canvas>(*m_pRenderer);
+    m_pPainter = std::make_unique<Painter>(*m_pRenderer);
 }
 
 Offscreen::~Offscreen() = default;
@@ -23,8 +25,9 @@ bool Offscreen::draw() {
     Director& director = Director::shared();
     director.setScreenSize(m_pSurface->w, m_pSurface->h);
     if (!m_bBlank && !director.isDirty()) return false;
-    director.draw(*m_pCanvas);
-    SDL_RenderFlush(m_pRenderer.get());
+    Canvas canvas(director.viewSize(), m_pPainter->screenSize());
+    director.draw(canvas);
+    m_pPainter->paint(canvas.takeMarks(), director.screenScale());
     m_bBlank = false;
     return true;
 }

@@ -3,9 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Texture.h"
+
+struct SDL_Renderer;
 
 namespace engine {
+
+class Painter;
 
 /// A screen in memory, drawn in software. It needs no display.
 class Offscreen {
@@ -20,12 +24,12 @@ public:
     /// Counted from the top-left corner.
     Color pixel(int x, int y) const;
     bool savePng(const std::string& path) const;
-    const Canvas& canvas() const { return *m_pCanvas; }
+    Painter& painter() { return *m_pPainter; }
 
 private:
     Surface m_pSurface;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> m_pRenderer;
-    std::unique_ptr<Canvas> m_pCanvas;
+    std::unique_ptr<Painter> m_pPainter;
     bool m_bBlank = true;
 };
 

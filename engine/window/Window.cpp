@@ -1,5 +1,7 @@
 #include "engine/window/Window.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -7,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/Painter.h"
 #include "engine/scene/Director.h"
 #include "engine/window/DesktopInput.h"
 
@@ -25,6 +28,22 @@ constexpr std::pair<const char*, const char*> kHints[] = {
     {SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"},  {SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"},
     {SDL_HINT_RENDER_BATCHING, "1"},
 };
+
+/// Mesa's, NVIDIA's and WSL's.
+constexpr const char* kGraphicsDevices[] = {"/dev/dri", "/dev/nvidiactl", "/dev/dxg"};
+
+/// Without a graphics card OpenGL is emulated, which takes far more time and memory than SDL's own software renderer,
+/// and merely asking OpenGL what it runs on loads the emulator. SDL_RENDER_DRIVER overrides this choice. Only X11 can
+/// show a window without OpenGL.
+void avoidEmulatedOpenGl() {
+    using namespace std::string_view_literals;
+    if (SDL_GetCurrentVideoDriver() != "x11"sv) return;
+    if (std::ranges::none_of(kGraphicsDevices, [](const char* device) { return access(device, F_OK) == 0; })) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
+    const char* renderer = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (renderer && renderer == "software"sv) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
 
 /// SDL's video, and with it the handlers that turn SIGINT and SIGTERM into a quit event.
 class Video {
@@ -53,7 +72,7 @@ private:
 class FrameLoop {
 public:
     FrameLoop(SDL_Window& window, SDL_Renderer& renderer)
-        : m_window(window), m_renderer(renderer), m_canvas(renderer), m_input(window) {
+        : m_window(window), m_renderer(renderer), m_painter(renderer), m_input(window) {
         fitView();
     }
 
@@ -78,11 +97,12 @@ private:
             case SDL_APP_DIDENTERBACKGROUND: m_director.enterBackground(); break;
             case SDL_APP_DIDENTERFOREGROUND: m_director.enterForeground(); break;
             case SDL_RENDER_DEVICE_RESET:
-                m_canvas.forgetTextures();
+                m_painter.forgetTextures();
                 m_director.markDirty();
                 break;
             case SDL_WINDOWEVENT:
                 fitView();
+                m_painter.forgetScreen();
                 m_director.markDirty();
                 break;
             default: break;
@@ -91,23 +111,28 @@ private:
     }
 
     void fitView() {
-        int width = 0;
-        int height = 0;
-        SDL_GetRendererOutputSize(&m_renderer, &width, &height);
-        m_director.setScreenSize(width, height);
+        const Size screen = m_painter.screenSize();
+        m_director.setScreenSize(static_cast<int>(screen.width), static_cast<int>(screen.height));
     }
 
     void present() {
         const bool minimised = SDL_GetWindowFlags(&m_window) & SDL_WINDOW_MINIMIZED;
         if (minimised || !m_director.isDirty() || !m_director.isLooping() || m_director.hasEnded()) return;
-        m_director.draw(m_canvas);
-        SDL_RenderPresent(&m_renderer);
+        Canvas canvas(m_director.viewSize(), m_painter.screenSize());
+        m_director.draw(canvas);
+        const auto places = m_painter.paint(canvas.takeMarks(), m_director.screenScale());
+        if (places.empty()) return;
+        if (m_painter.isSoftware()) {
+            SDL_UpdateWindowSurfaceRects(&m_window, places.data(), static_cast<int>(places.size()));
+        } else {
+            SDL_RenderPresent(&m_renderer);
+        }
     }
 
     Director& m_director = Director::shared();
     SDL_Window& m_window;
     SDL_Renderer& m_renderer;
-    Canvas m_canvas;
+    Painter m_painter;
     DesktopInput m_input;
 };
 
@@ -120,6 +145,7 @@ int runInWindow(Application& application, const WindowOptions& options) {
         log("cannot open a window: there is no display (is DISPLAY or WAYLAND_DISPLAY set?)");
         return EXIT_FAILURE;
     }
+    avoidEmulatedOpenGl();
     const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window(
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                          options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),

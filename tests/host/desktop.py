@@ -1,6 +1,7 @@
 """A desktop to test on: a virtual X server whose pixels can be read, and a real mouse and keyboard."""
 
 import contextlib
+import mmap
 import os
 import pathlib
 import struct
@@ -10,13 +11,13 @@ import time
 WIDTH, HEIGHT = 1280, 720
 
 
-def wait_for(condition, seconds=60):
+def wait_for(condition, seconds=60, interval=0.05):
     """The first true answer of `condition`."""
     deadline = time.monotonic() + seconds
     while not (answer := condition()):
         if time.monotonic() > deadline:
             raise TimeoutError(f"waited {seconds} s in vain")
-        time.sleep(0.05)
+        time.sleep(interval)
     return answer
 
 
@@ -33,7 +34,8 @@ class Desktop:
     """The screen is as large as the game's window, so screen and window coordinates are the same."""
 
     def __init__(self, display, folder):
-        self._screen = pathlib.Path(folder) / "Xvfb_screen0"
+        with open(pathlib.Path(folder) / "Xvfb_screen0", "rb") as file:
+            self._dump = mmap.mmap(file.fileno(), 0, access=mmap.ACCESS_READ)
         self.environment = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy", "XDG_DATA_HOME": str(folder)}
         for name in ("WAYLAND_DISPLAY", "SDL_VIDEODRIVER"):
             self.environment.pop(name, None)
@@ -54,7 +56,6 @@ class Desktop:
 
     def colours(self, points):
         """(red, green, blue) at each (x, y). The file is in XWD format: a header, a colour map and the pixels."""
-        dump = self._screen.read_bytes()
-        header = struct.unpack_from(">20I", dump)
+        header = struct.unpack_from(">20I", self._dump)
         start, stride = header[0] + 12 * header[19], header[12]
-        return [struct.unpack_from("3B", dump, start + y * stride + x * 4)[::-1] for x, y in points]
+        return [struct.unpack_from("3B", self._dump, start + y * stride + x * 4)[::-1] for x, y in points]

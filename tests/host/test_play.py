@@ -8,18 +8,16 @@ import shutil
 import signal
 import subprocess
 import tempfile
-import time
 import unittest
 
 import cairo
 
 from desktop import HEIGHT, WIDTH, Desktop, running, wait_for
-from sights import rehearse
+from sights import Player, colours_in
 
 PLAY = pathlib.Path(__file__).resolve().parents[2] / "play"
 BUILD = pathlib.Path(os.environ["HALL_BUILD"])
 GRID = [(x, y) for x in range(20, WIDTH, 40) for y in range(20, HEIGHT, 40)]
-WAY_TO_TABLE = ["btn_game_dg4", "selectRoomPanel/0", "btn_ready"]
 
 
 def picture_colours(jpeg):
@@ -29,9 +27,8 @@ def picture_colours(jpeg):
     sdl.IMG_Load.restype = ctypes.c_void_p
     sdl.IMG_SavePNG(ctypes.c_void_p(sdl.IMG_Load(bytes(jpeg))), bytes(png))
     picture = cairo.ImageSurface.create_from_png(png)
-    scale, stride = picture.get_width() / WIDTH, picture.get_stride()
-    offsets = (int(y * scale) * stride + int(x * scale) * 4 for x, y in GRID)
-    return [tuple(picture.get_data()[at : at + 3])[::-1] for at in offsets]
+    scale = picture.get_width() / WIDTH
+    return colours_in(picture, [(int(x * scale), int(y * scale)) for x, y in GRID])
 
 
 def look_alike(first, second):
@@ -91,21 +88,23 @@ class PlayTest(unittest.TestCase):
         self.assertEqual(os.listdir(self.folder / "cardhall"), ["practice"])
 
     def test_a_newcomer_gets_to_a_table_and_plays_a_hint_with_the_mouse(self):
-        buttons = [*WAY_TO_TABLE, "btn_hard", "btn_option", "btn_outCard"]
-        sights = rehearse(BUILD / "bin/drive", self.folder, buttons, last="playedCards_1")
+        player = Player(BUILD, self.folder, self.desktop)
         self.start(PLAY)
-        clicked = set()
 
         def has_played():
-            """Clicks whichever button is up: a bot may roar first, and then the hint may pass for a turn or two."""
-            for name in buttons:
-                if sights[name].is_on(self.desktop):
-                    self.desktop.click(*sights[name].centre)
-                    clicked.add(name)
-                    time.sleep(0.2)
-            return "btn_outCard" in clicked and min(self.desktop.colours([sights["playedCards_1"].top])[0]) > 200
+            """A bot may roar first, and then the hint may pass for a turn or two."""
+            player.act()
+            return "btn_outCard" in player.clicked and player.sees_own_cards_played()
 
-        wait_for(has_played, seconds=120)
+        wait_for(has_played, seconds=150)
+
+    def test_picture_and_mouse_follow_a_resized_window(self):
+        size = (960, 720)
+        player = Player(BUILD, self.folder, self.desktop, size)
+        self.start(PLAY)
+        wait_for(lambda: len(set(self.desktop.colours(GRID))) > 20)
+        self.desktop.xdotool("getmouselocation", "windowsize", "%1", *size)
+        wait_for(lambda: player.act() or "btn_ready" in player.clicked)
 
     def test_each_mistake_gets_one_clear_line(self):
         for address in ("", "host", "host:0", "host:65536", ":80", "../up:80", "a|b:80"):

@@ -68,15 +68,18 @@ void Client::runFrame() {
 }
 
 void Client::advance(std::chrono::microseconds patience) {
-    Director& director = Director::shared();
+    beginFrame(patience);
+    Director::shared().step();
+}
+
+void Client::beginFrame(std::chrono::microseconds patience) {
     m_clock.advance(1.0 / kFramesPerSecond);
     if (m_pPracticeServer) {
         m_pPracticeServer->poll();
     } else if (m_options.serverIsLive) {
         m_pacer.awaitServer(patience);
     }
-    director.finishBackgroundWork();
-    director.step();
+    Director::shared().finishBackgroundWork();
 }
 
 void Client::wait(std::uint32_t milliseconds) {

@@ -36,6 +36,9 @@ public:
     void launch();
 
     void runFrame();
+    /// What comes before the director's step in a frame: time passes, and the server and the background work have
+    /// their turn.
+    void beginFrame(std::chrono::microseconds patience = {});
     /// Runs frames for that long. Time too short for a frame is kept for the next call.
     void wait(std::uint32_t milliseconds);
     /// Runs frames until `condition` holds, and says whether it did in that time.

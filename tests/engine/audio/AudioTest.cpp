@@ -59,11 +59,13 @@ TEST_F(AudioTest, TheMixerKeepsSoundsApartAndSkipsBadFiles) {
     const SoundId first = audio.play("a.wav", true);
     ASSERT_TRUE(device->isActive(first));
     audio.stop(first);
-    const SoundId onTheSameChannel = audio.play("b.wav", true);
+    const SoundId inItsPlace = audio.play("b.wav", true);
     audio.stop(first);
-    EXPECT_TRUE(device->isActive(onTheSameChannel));
+    EXPECT_TRUE(device->isActive(inItsPlace));
+    const SoundId besideIt = audio.play("a.wav", true);
+    EXPECT_TRUE(device->isActive(inItsPlace) && device->isActive(besideIt));
     audio.uncacheAll();
-    EXPECT_FALSE(device->isActive(onTheSameChannel));
+    EXPECT_FALSE(device->isActive(inItsPlace) || device->isActive(besideIt));
 
     EXPECT_EQ(audio.play("damaged.wav"), kNoSound);
     EXPECT_EQ(audio.play("gone.wav"), kNoSound);

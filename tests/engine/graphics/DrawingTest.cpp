@@ -1,4 +1,7 @@
+#include <random>
+
 #include "engine/base/Clock.h"
+#include "engine/graphics/Painter.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
@@ -116,10 +119,10 @@ TEST_F(Drawing, APictureThatANodeEnlargesUsesItsDoubleDensityCopyWhereverItIsSho
     addAt({50, 50}, "a.png").setScale(1.6f);
     EXPECT_EQ(at(50, 50), kGreen);
 
-    const int uploads = screen.canvas().uploadCount();
+    const int uploads = screen.painter().uploadCount();
     plain.setPosition({25, 715});
     EXPECT_EQ(at(25, 715), kGreen);
-    EXPECT_EQ(screen.canvas().uploadCount(), uploads);
+    EXPECT_EQ(screen.painter().uploadCount(), uploads);
 }
 
 TEST_F(Drawing, OnlyAVisibleChangeDrawsAndOnlyChangedTextIsRasterised) {
@@ -137,12 +140,48 @@ TEST_F(Drawing, OnlyAVisibleChangeDrawsAndOnlyChangedTextIsRasterised) {
 
     label.setPosition({200, 100});
     EXPECT_TRUE(screen.draw());
-    EXPECT_EQ(screen.canvas().uploadCount(), 1);
+    EXPECT_EQ(screen.painter().uploadCount(), 1);
     label.setText("欢乐豆 200");
     EXPECT_TRUE(screen.draw());
-    EXPECT_EQ(screen.canvas().uploadCount(), 2);
+    EXPECT_EQ(screen.painter().uploadCount(), 2);
     label.removeFromParent();
     EXPECT_TRUE(screen.draw());
+}
+
+TEST_F(Drawing, RepaintingOnlyWhatChangedGivesThePixelsOfAWholeFrame) {
+    constexpr int kWidth = 400;
+    constexpr int kHeight = 225;
+    writePicture("flag.png", 90, 60, {kRed, Color{0, 255, 0, 128}, kBlue, kWhite});
+    std::vector<Node*> nodes{&addAt<ColorLayer>({200, 200}, kGreen, Size{500, 300})};
+    nodes[0]->setClipping(true);
+    for (int i = 0; i < 8; ++i) nodes.push_back(&(i % 2 ? scene : *nodes[0]).add<Sprite>("flag.png"));
+    nodes.push_back(&scene.add<Label>("欢乐豆", 80));
+
+    std::mt19937 random(1);
+    const auto upTo = [&](unsigned most) { return static_cast<float>(random() % (most * 10)) / 10; };
+    const std::function<void(Node&)> changes[] = {
+        [&](Node& node) {
+            node.setPosition({upTo(700), upTo(500)});
+        },
+        [&](Node& node) { node.setScale(0.5f + upTo(3)); },
+        [&](Node& node) { node.setRotation(node.rotation() == 0 ? upTo(360) : 0); },
+        [&](Node& node) { node.setOpacity(static_cast<std::uint8_t>(upTo(256))); },
+        [&](Node& node) { node.setZOrder(static_cast<int>(upTo(3))); },
+        [&](Node& node) { node.setVisible(upTo(4) > 1); },
+    };
+    Offscreen inParts(kWidth, kHeight);
+    Offscreen whole(kWidth, kHeight);
+    for (int frame = 0; frame < 150; ++frame) {
+        for (int i = 0; i <= frame % 3; ++i) changes[random() % std::size(changes)](*nodes[random() % nodes.size()]);
+        inParts.draw();
+        director.markDirty();
+        whole.painter().forgetScreen();
+        whole.draw();
+        for (int i = 0; i < kWidth * kHeight; ++i) {
+            const auto [y, x] = std::div(i, kWidth);
+            if (inParts.pixel(x, y) != whole.pixel(x, y)) FAIL() << "frame " << frame << " at " << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(Drawing, PixelsThatHaveNotBeenDrawnForAWhileAreFreedAndComeBack) {
@@ -156,7 +195,7 @@ TEST_F(Drawing, PixelsThatHaveNotBeenDrawnForAWhileAreFreedAndComeBack) {
         EXPECT_EQ(at(5, 5), kBlack);
         page.setVisible(true);
         EXPECT_EQ(at(5, 5), kRed);
-        EXPECT_EQ(screen.canvas().uploadCount(), uploads);
+        EXPECT_EQ(screen.painter().uploadCount(), uploads);
     }
     useClock(nullptr);
 }
