@@ -109,11 +109,10 @@ void InvitationPage::showSummary(std::uint32_t friends, std::uint32_t reward) {
 }
 
 void InvitationPage::showFriend(std::size_t row, const st_SpreaderInfo::Friend& invited) {
-    const std::string number = std::to_string(row);
-    engine::Node& panel = m_page.get("recordPanel_" + number);
+    engine::Node& panel = m_page.get(GetFormatString("recordPanel_%d", row));
     panel.setVisible(true);
-    auto& name = panel.get<Text>("Text_name_" + number);
+    auto& name = panel.get<Text>(GetFormatString("Text_name_%d", row));
     name.setText(invited.name);
-    panel.get<Text>("Text_coin_" + number).setText(std::to_string(invited.reward));
-    placeAfter(name, panel.get("Image_" + number), kGapAfterName);
+    panel.get<Text>(GetFormatString("Text_coin_%d", row)).setText(std::to_string(invited.reward));
+    placeAfter(name, panel.get(GetFormatString("Image_%d", row)), kGapAfterName);
 }

@@ -34,6 +34,7 @@ void FeedbackPage::addRoutes(ClickRouter& router) {
     router.on("btn_feedback_close", [this] { removePhoto(); });
     router.on("btn_feedback_submit", [this] { submit(); });
     router.hides("btn_close_submitloading", m_sendingMark);
+    router.onEdited("txt_feedback_des", [this](engine::EditBox&) { cutTextToFit(); });
 }
 
 void FeedbackPage::onNotify(int notifyId, int index) {
@@ -79,6 +80,12 @@ void FeedbackPage::removePhoto() {
     m_photoButton.setImage("lobby/add_photo.png");
     m_removeButton.setVisible(false);
     m_strPhotoPath.clear();
+}
+
+// The limit is in bytes, of which a Chinese character takes two, so the field cannot keep to it by itself.
+void FeedbackPage::cutTextToFit() {
+    const std::string wireText = toWire(m_text.text(), CMD_GP_UserFeedBackReq::kLongestText);
+    if (!wireText.empty()) m_text.setText(fromWire(wireText));
 }
 
 void FeedbackPage::submit() {

@@ -24,6 +24,7 @@ private:
     void choosePhoto();
     void onGetPhoto();
     void removePhoto();
+    void cutTextToFit();
     void submit();
     /// The photo's address on the web host, or "" without a photo. None, with a tip that says why, when it did not get
     /// there.

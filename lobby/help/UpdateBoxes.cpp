@@ -125,7 +125,7 @@ void UpdateBoxes::ShowSubProgressBox(bool show, int percent) {
     const int done = std::clamp(percent, 0, kWholeBar);
     const engine::Node& stage = showSubStage("ProgressBarPanel");
     stage.get<engine::LoadingBar>("bar_version_update").setPercent(static_cast<float>(done));
-    stage.get<engine::Text>("ver_update_rate").setText(GetFormatString("已下载%d%%", done));
+    stage.get<engine::Text>("ver_update_rate").setText(GetFormatString("已下载%d%s", done, "%"));
 }
 
 void UpdateBoxes::ShowSubInstallBox() {

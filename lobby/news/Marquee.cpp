@@ -14,16 +14,16 @@ Marquee::Marquee(engine::Node& band, std::string labelName, const engine::TextSt
     : m_band(band), m_line(SlidingLine::fill(band.get("lineWindow"), std::move(labelName), style)), m_iSeconds(seconds) {}
 
 void Marquee::show(std::span<const FixedText<100>> lines) {
-    if (m_pTimer) m_pTimer->removeFromParent();
+    if (m_pMarqueeTimer) m_pMarqueeTimer->removeFromParent();
     m_line.clear();
-    m_vLines.clear();
-    for (const auto& line : lines) m_vLines.push_back(fromWire(line));
+    m_vMarqueeLines.clear();
+    for (const auto& line : lines) m_vMarqueeLines.push_back(fromWire(line));
 
-    m_band.setVisible(!m_vLines.empty());
-    if (!m_vLines.empty()) runTextMove(0);
+    m_band.setVisible(!m_vMarqueeLines.empty());
+    if (!m_vMarqueeLines.empty()) runTextMove(0);
 }
 
 void Marquee::runTextMove(std::size_t index) {
-    m_line.show(m_vLines[index], static_cast<float>(m_iSeconds) - kGapSeconds);
-    m_pTimer = jishiqi::once(m_band, m_iSeconds, [this, index] { runTextMove((index + 1) % m_vLines.size()); });
+    m_line.show(m_vMarqueeLines[index], static_cast<float>(m_iSeconds) - kGapSeconds);
+    m_pMarqueeTimer = jishiqi::once(m_band, m_iSeconds, [this, index] { runTextMove((index + 1) % m_vMarqueeLines.size()); });
 }

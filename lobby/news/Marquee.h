@@ -22,6 +22,6 @@ private:
     engine::Node& m_band;
     SlidingLine& m_line;
     int m_iSeconds;
-    std::vector<std::string> m_vLines;
-    engine::NodeRef<> m_pTimer;
+    std::vector<std::string> m_vMarqueeLines;
+    engine::NodeRef<> m_pMarqueeTimer;
 };

@@ -16,6 +16,7 @@ constexpr int kTipZOrder = 10000;
 constexpr float kTipFadeSeconds = 1.5f;
 constexpr float kLoadingFrameSeconds = 0.5f;
 constexpr int kMostStepsOutOfWebPage = 2;
+constexpr std::string_view kUpdateBoxes[] = {"UpdateMessageBoxNode", "UpdateProgressBoxNode", "subUpdateNode"};
 
 }  // namespace
 
@@ -39,7 +40,12 @@ int LobbyContext::GetServerGroupCount() {
 }
 
 void LobbyContext::showAlone(engine::Node& page) {
+    std::vector<engine::Node*> openBoxes;
+    for (const std::string_view name : kUpdateBoxes) {
+        if (engine::Node& box = m_root.get(name); box.isVisible()) openBoxes.push_back(&box);
+    }
     uiRoot::showTheNode(&page, uiRoot::SHOW_ALONE);
+    for (engine::Node* box : openBoxes) box->setVisible(true);
 }
 
 void LobbyContext::showHome() {

@@ -53,7 +53,8 @@ public:
     /// The number of runs of one kind in the server list.
     static int GetServerGroupCount();
 
-    /// Shows a child of the root and hides all the others, dialogs included.
+    /// Shows a child of the root and hides all the others, dialogs included. Only the update boxes stay, or leaving a
+    /// page would be a way round a required update.
     void showAlone(engine::Node& page);
     void showHome();
 

@@ -89,6 +89,19 @@ TEST_F(News, ASpeakerLineIsPaidForShownAndNotRepeatedInTheCoolDown) {
     EXPECT_EQ(text("beanNum"), "19000");
 }
 
+TEST_F(News, TheOwnLineIsShownInTheLobbyAndFollowsThePlayerToATable) {
+    say("谁来一局");
+    const auto lineIsUp = [&] { return shown("speakerText") && text("speakerText") == "游客100001:谁来一局"; };
+    until(lineIsUp);
+    enter(997);
+    until("btn_ready");
+    tap("btn_ready");
+    until(lineIsUp);
+    EXPECT_EQ(scene(), SCENE_MAIN);
+    wait(1500);
+    shot("own-line-at-table");
+}
+
 TEST_F(News, AnotherPlayersLineReachesTheTable) {
     wait(15'000);  // for the lobby's own lines, which would go first
     enter(997);

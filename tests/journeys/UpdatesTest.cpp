@@ -52,6 +52,16 @@ TEST_F(Updates, CancellingARequiredDownloadEndsTheGame) {
     EXPECT_EQ(scene(), SCENE_NONE);
 }
 
+TEST_F(Updates, TheBackKeyLeavesThePageButNotTheRequiredUpdateAboveIt) {
+    wait(5000);
+    publish("2|0");
+    tap("btn_setting");
+    tap("btn_setting_version");
+    notify(QX_NOTIFY_ID_BACK_KEY);
+    EXPECT_FALSE(shown("settingNode"));
+    EXPECT_TRUE(shown("btn_update_now"));
+}
+
 TEST_F(Updates, AnOptionalUpdateMayWaitAndAFailedOneLeavesTheLobbyUsable) {
     publish("1|7");
     wait(5000);

@@ -112,6 +112,15 @@ TEST_F(HelpPages, OnlyATextThatCanTravelIsSentAndARefusalShowsItsCode) {
     EXPECT_EQ(untilRequest(225), Bytes().u32(1).u32(kUserId).str());
 }
 
+TEST_F(HelpPages, ALongTextIsCutInTheFieldToWhatWillBeSent) {
+    openFeedback();
+    const std::string letters(369, 'x');
+    type("txt_feedback_des", letters + "好吗");
+    EXPECT_EQ(text("txt_feedback_des"), letters + "好");
+    tap("btn_feedback_submit");
+    EXPECT_EQ(untilRequest(223), Bytes().u32(kUserId).zeros(128).text(letters + "\xBA\xC3", 372).str());
+}
+
 TEST_F(HelpPages, APageOfFeedbackIsAskedForOnceAndAnEmptyOneEndsTheList) {
     openFeedback();
     row("", "an answer to nothing");

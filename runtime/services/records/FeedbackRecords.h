@@ -6,10 +6,11 @@
 
 struct CMD_GP_UserFeedBackReq {
     static constexpr std::uint16_t kSub = 223;
+    static constexpr std::size_t kLongestText = 372;
 
     std::uint32_t userId = 0;
     FixedText<128> pictureUrl;
-    FixedText<372> text;
+    FixedText<kLongestText> text;
 
     static constexpr void fields(auto& self, auto&& io) { io(self.userId, self.pictureUrl, self.text); }
 };

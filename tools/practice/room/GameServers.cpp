@@ -8,6 +8,7 @@ namespace practice {
 namespace {
 
 constexpr std::int32_t kWrongPassword = 2;
+constexpr int kAirTimeMs = 30'000;
 
 GameType gameOf(GameKindId kind, BullRigging& bullRigging) {
     switch (kind) {
@@ -37,6 +38,8 @@ void GameServers::speak(SpeakerType type, std::string_view text) {
     for (Room& room : m_rooms) {
         for (auto& [userId, visit] : room.visits) visit.line().speak(type, text);
     }
+    m_onAir = SpokenLine{type, std::string(text)};
+    m_airTime.start(kAirTimeMs, [this] { m_onAir.reset(); });
 }
 
 Visit& GameServers::latestVisit() {
@@ -61,6 +64,7 @@ void GameServers::logOn(Room& room, Peer& peer, Payload payload) {
     peer.setUserId(request->userId);
     m_pLatest = &room.visits.try_emplace(request->userId, room.house, request->userId, m_privateTables).first->second;
     m_pLatest->logOn(peer);
+    if (m_onAir) m_pLatest->line().speak(m_onAir->type, m_onAir->text);
 }
 
 }  // namespace practice

@@ -14,7 +14,8 @@ public:
 
     void setPrivateTables(PrivateTables privateTables) { m_privateTables = std::move(privateTables); }
 
-    /// Sends a speaker line to everybody who is in a room.
+    /// Sends a speaker line to everybody who is in a room, and to whoever enters one in the next half minute: the
+    /// speaker is in the lobby, so a lone player would never see a line at a table.
     void speak(SpeakerType type, std::string_view text);
 
     /// For tests: the visit of whoever logged on last, which lasts as long as the server. Throws before anybody has.
@@ -27,6 +28,11 @@ private:
         std::map<std::uint32_t, Visit> visits;  ///< by user id
     };
 
+    struct SpokenLine {
+        SpeakerType type{};
+        std::string text;
+    };
+
     void onMessage(Room& room, Peer& peer, std::uint16_t main, std::uint16_t sub, Payload payload);
     void logOn(Room& room, Peer& peer, Payload payload);
 
@@ -34,6 +40,8 @@ private:
     BullRigging m_bullRigging;
     std::list<Room> m_rooms;
     Visit* m_pLatest = nullptr;
+    std::optional<SpokenLine> m_onAir;
+    Timer m_airTime{m_server.schedule()};
 };
 
 }  // namespace practice

@@ -35,7 +35,7 @@ dd { margin: 0 0 .8em }
 nav a { margin-right: 1em; white-space: nowrap }
 table { width: 100%; border-collapse: collapse }
 th, td { padding: .3em .6em; border: 1px solid #d9b477; text-align: left }
-th { background: #f6e4bc }
+th { background: #f6e4bc; min-width: 7em }
 )";
 
 WebServer::Handler showing(const Article& article) {
@@ -68,7 +68,9 @@ std::optional<Account> SiteDesk::visitor(const WebRequest& request) const {
 }
 
 WebReply SiteDesk::page(std::string_view title, std::string_view body) {
-    return {WebReply::kOk, fmt::format(kFrame, title, kStyle, body), "text/html; charset=utf-8"};
+    std::string joined(body);
+    std::erase(joined, '\n');  // which would show as a gap between Chinese words
+    return {WebReply::kOk, fmt::format(kFrame, title, kStyle, joined), "text/html; charset=utf-8"};
 }
 
 std::string SiteDesk::escaped(std::string_view text) {
