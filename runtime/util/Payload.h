@@ -38,7 +38,7 @@ public:
     template <WireRecord T>
     std::optional<T> readPadded(const auto&... limits) const {
         std::array<char, wireSize<T>> padded{};
-        m_bytes.copy(padded.data(), padded.size());
+        if constexpr (wireSize < T >> 0) m_bytes.copy(padded.data(), padded.size());
         return decode<T>({padded.data(), padded.size()}, limits...);
     }
 
