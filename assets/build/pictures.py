@@ -17,6 +17,7 @@ from build import output
 from kit.canvas import Canvas, text_width
 
 DENSITIES = {1: "", 2: "2x/"}
+DOWNLOADS = "practice/"  # what the practice server hands out, which has one density
 FRAME_GAP = 2  # keeps a scaled frame from bleeding into its neighbours
 JPEG_QUALITY = 92
 
@@ -95,6 +96,8 @@ def _shelve(frames, width):
 
 def _write_texture(name, size, frames):
     for density, folder in DENSITIES.items():
+        if density > 1 and name.startswith(DOWNLOADS):
+            continue
         texture = cairo.ImageSurface(cairo.FORMAT_ARGB32, size[0] * density, size[1] * density)
         context = cairo.Context(texture)
         for frame in frames:

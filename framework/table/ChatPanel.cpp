@@ -1,7 +1,5 @@
 #include "framework/table/ChatPanel.h"
 
-#include <algorithm>
-
 #include "engine/widgets/Widgets.h"
 #include "framework/table/ChatBubbles.h"
 #include "framework/table/GameLink.h"
@@ -81,16 +79,11 @@ void ChatPanel::open() {
     m_table.rigistNodeToClickToHide(panel(), false);
 }
 
-void ChatPanel::onButton(std::string_view name) {
-    if (name == "btn_message") {
-        open();
-    } else if (name == "btn_sendChat") {
-        SendChat(*m_pInput);
-    } else if (name == "btn_sendChat_v2" && m_pSecondInput) {
-        SendChat(*m_pSecondInput);
-    } else if (std::ranges::count(kTabs, name, &Tab::button) > 0) {
-        showChatBtns(name);
-    }
+TableButtons ChatPanel::buttons() {
+    TableButtons buttons{{"btn_message", [this] { open(); }}, {"btn_sendChat", [this] { SendChat(*m_pInput); }}};
+    if (m_pSecondInput) buttons.emplace("btn_sendChat_v2", [this] { SendChat(*m_pSecondInput); });
+    for (const Tab& tab : kTabs) buttons.emplace(tab.button, [this, &tab] { showChatBtns(tab.button); });
+    return buttons;
 }
 
 void ChatPanel::showChatBtns(std::string_view tab) {

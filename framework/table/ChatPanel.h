@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/widgets/EditBox.h"
+#include "framework/table/TableButtons.h"
 #include "framework/table/TalkList.h"
 #include "framework/ui/uiRoot.h"
 #include "runtime/session/GameRecords.h"
@@ -20,8 +21,8 @@ public:
     void build(const TalkList& phrases);
     /// Until the next touch outside it.
     void open();
-    /// Names that are not the chat's are ignored.
-    void onButton(std::string_view name);
+    /// Asked for once the panel is built.
+    TableButtons buttons();
 
     /// A touch on the line puts its text into the input box.
     void addToHistory(const std::string& nickname, const std::string& text);

@@ -29,6 +29,9 @@ bool uiGameCommon::OnCreate() {
     add<TimeOfDayLabel>(m_setup.timeOfDayX, m_setup.timeOfDayColor);
     m_speakerBar.InitSpeak();
     m_tips.build();
+    m_buttons = ownButtons();
+    m_buttons.merge(commonButtons());
+    m_buttons.merge(m_chatPanel.buttons());
 
     SysFunc::SaveIntData(stored::kHaveMusic, 1);
     musicUtils::PlayMusic(m_setup.music, true);
@@ -59,21 +62,24 @@ void uiGameCommon::OnUpdate(float seconds) {
 
 void uiGameCommon::onClicked(Widget& sender, const std::string& name) {
     if (dynamic_cast<Button*>(&sender)) musicUtils::PlayEffect(m_setup.buttonSound);
-    onButton(name);
-    onCommonButton(name);
+    if (const auto button = m_buttons.find(name); button != m_buttons.end()) button->second();
 }
 
-void uiGameCommon::onCommonButton(const std::string& name) {
-    if (name == "btn_gameSet") {
-        m_settings.open();
-    } else if (name == "btn_change") {
-        m_titleBar.TitleChange();
-    } else if (name == "btn_exittip_Close" || name == "btn_exittip_Continue") {
-        hideExitQuestion(*this);
-    } else if (name == "btn_exittip_Leave") {
-        leaveRoom(!m_watch.isBroken());
-    } else {
-        m_chatPanel.onButton(name);
+TableButtons uiGameCommon::commonButtons() {
+    return {
+        {"btn_gameSet", [this] { m_settings.open(); }},
+        {"btn_change", [this] { m_titleBar.TitleChange(); }},
+        {"btn_exittip_Close", [this] { hideExitQuestion(*this); }},
+        {"btn_exittip_Continue", [this] { hideExitQuestion(*this); }},
+        {"btn_exittip_Leave", [this] { leaveRoom(!m_watch.isBroken()); }},
+        {"btn_msg_confirm", [this] { hideMessageBox(); }},
+    };
+}
+
+// A layout has it under either name, or both.
+void uiGameCommon::hideMessageBox() {
+    for (const char* name : {"LayerShowMsgBoxNode", "LayerShowMsgNode"}) {
+        if (Node* box = find(name)) box->setVisible(false);
     }
 }
 

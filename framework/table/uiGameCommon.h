@@ -11,6 +11,7 @@
 #include "framework/table/Seats.h"
 #include "framework/table/SettingsDialog.h"
 #include "framework/table/SpeakerBar.h"
+#include "framework/table/TableButtons.h"
 #include "framework/table/TableTips.h"
 #include "framework/table/TitleBar.h"
 #include "framework/table/uiMain.h"
@@ -59,7 +60,7 @@ public:
     /// Leaves at once between hands, and asks first during one.
     virtual void OnButtonLeave();
 
-    /// Plays a button's sound, then calls `onButton`, then sees to the buttons that all tables have.
+    const TableButtons& buttons() const { return m_buttons; }
     void onClicked(engine::Widget& sender, const std::string& name) final;
 
     void OnRespConnectGame(int code, const std::string& text) final;
@@ -87,7 +88,8 @@ protected:
     // What every game fills in.
 
     virtual void onGameMessage(std::uint16_t sub, Payload payload) = 0;
-    virtual void onButton(const std::string& name) = 0;
+    /// Those beyond the ones that all tables have.
+    virtual TableButtons ownButtons() = 0;
     /// Clears the game away before each logon. The players and their nicknames are forgotten already.
     virtual void ResetToReconnect() = 0;
     /// The server says that no hand runs: offer to get ready.
@@ -119,7 +121,8 @@ protected:
 private:
     static constexpr int kHandRunning = 100;
 
-    void onCommonButton(const std::string& name);
+    TableButtons commonButtons();
+    void hideMessageBox();
     void onChat(const tagUserChat& chat);
 
     void connect();
@@ -146,6 +149,7 @@ private:
     TalkList m_talkList = readTalkList(m_setup.talkElement);
     ChatPanel m_chatPanel{*this};
     ChatBubbles m_chatBubbles{m_seats};
+    TableButtons m_buttons;
 
     int m_iGameStatus = 0;
     bool m_bSitDownAsked = false;

@@ -1,7 +1,5 @@
 #include "games/bull/uiDouNiu.h"
 
-#include <map>
-
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Text.h"
 #include "framework/table/GameLink.h"
@@ -174,30 +172,29 @@ void uiDouNiu::startRound() {
 
 // The buttons.
 
-void uiDouNiu::onButton(const std::string& name) {
-    static const std::map<std::string_view, void (*)(uiDouNiu&)> kButtons = {
-        {"btn_ready", [](uiDouNiu&) { BtnClickReady(); }},
-        {"btn_buqiang", [](uiDouNiu& ui) { ui.BtnClickRobBank(0); }},
-        {"btn_pinyipin", [](uiDouNiu&) { BtnClickPinyipin(); }},
-        {"btn_chat", [](uiDouNiu& ui) { ui.BtnClickMessage(); }},
-        {"btn_set", [](uiDouNiu& ui) { ui.BtnClickSetting(); }},
-        {"btn_close_setting", [](uiDouNiu& ui) { ui.settings().close(); }},
-        {"btn_Rule_Type", [](uiDouNiu& ui) { ui.showRules(); }},
-        {"btn_menu_Stretch", [](uiDouNiu& ui) { ui.m_table->show("title_panel", !ui.get("title_panel").isVisible()); }},
-        {"btn_change_niuniu", [](uiDouNiu& ui) { ui.BtnClickChangeTable(); }},
-        {"btn_Back", [](uiDouNiu& ui) { ui.BtnClickLeave(); }},
-        {"btn_exit_leave", [](uiDouNiu& ui) { ui.m_table->hide("ExitGamePanel"); }},
-        {"btn_exit_comfirm", [](uiDouNiu& ui) { ui.leaveRoom(ui.isPrivateDuel()); }},
-        {"btn_tip_comfirm", [](uiDouNiu& ui) { ui.leaveRoom(ui.isPrivateDuel()); }},
+TableButtons uiDouNiu::ownButtons() {
+    TableButtons buttons{
+        {"btn_ready", [] { BtnClickReady(); }},
+        {"btn_buqiang", [this] { BtnClickRobBank(0); }},
+        {"btn_pinyipin", [] { BtnClickPinyipin(); }},
+        {"btn_chat", [this] { BtnClickMessage(); }},
+        {"btn_set", [this] { BtnClickSetting(); }},
+        {"btn_close_setting", [this] { settings().close(); }},
+        {"btn_Rule_Type", [this] { showRules(); }},
+        {"btn_menu_Stretch", [this] { m_table->show("title_panel", !get("title_panel").isVisible()); }},
+        {"btn_change_niuniu", [this] { BtnClickChangeTable(); }},
+        {"btn_Back", [this] { BtnClickLeave(); }},
+        {"btn_exit_leave", [this] { m_table->hide("ExitGamePanel"); }},
+        {"btn_exit_comfirm", [this] { leaveRoom(isPrivateDuel()); }},
+        {"btn_tip_comfirm", [this] { leaveRoom(isPrivateDuel()); }},
     };
-    if (const auto button = kButtons.find(name); button != kButtons.end()) return button->second(*this);
-
     for (std::uint32_t bid = 1; bid <= kHighestBid; ++bid) {
-        if (name == "btn_qiang_" + std::to_string(bid)) BtnClickRobBank(bid);
+        buttons.emplace("btn_qiang_" + std::to_string(bid), [this, bid] { BtnClickRobBank(bid); });
     }
     for (std::uint32_t bet : kBets) {
-        if (name == "btn_" + std::to_string(bet) + "bei") BtnClickBet(bet);
+        buttons.emplace("btn_" + std::to_string(bet) + "bei", [this, bet] { BtnClickBet(bet); });
     }
+    return buttons;
 }
 
 void uiDouNiu::sendDecision(ClientSub sub, std::uint32_t multiple) {

@@ -28,7 +28,7 @@ private:
     void onEnter() override;
 
     void onGameMessage(std::uint16_t sub, Payload payload) override;
-    void onButton(const std::string& name) override;
+    TableButtons ownButtons() override;
     void ResetToReconnect() override;
     void onWaitingForReady() override { m_table->buttons.UpdateButtonStatus(STEP_READY); }
     void onPlayerLeft(int location) override;

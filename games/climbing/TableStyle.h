@@ -28,7 +28,6 @@ struct TableStyle {
     int smallCardInterval = 20;
     FigureNames figures{};
     std::string_view prizeText = "Text_Task";
-    std::string_view messageBox = "LayerShowMsgBoxNode";
     /// The tasks that this game words in its own way.
     std::span<const TaskText> taskTexts{};
 

@@ -88,7 +88,7 @@ private:
     void ClearUI_GameEnd() { seats().hideAllTags(); }
     void ClearUI_PlayerLeave(int location);
 
-    void onButton(const std::string& name) final;
+    TableButtons ownButtons() final;
     void getReady();
     void changeTable();
     void closeEndPanel();

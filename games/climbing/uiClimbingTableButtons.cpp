@@ -1,34 +1,29 @@
 // What the player does.
 
-#include <map>
-
 #include "framework/table/GameLink.h"
 #include "games/climbing/uiClimbingTable.h"
 #include "runtime/util/musicUtils.h"
 
 namespace climbing {
 
-void uiClimbingTable::onButton(const std::string& name) {
-    using Self = uiClimbingTable;
-    static const std::map<std::string_view, void (*)(Self&)> kButtons = {
-        {"btn_ready", [](Self& table) { table.getReady(); }},
-        {"btn_end_onceMore", [](Self& table) { table.getReady(); }},
-        {"btn_changeTable", [](Self& table) { table.changeTable(); }},
-        {"btn_end_changeTable", [](Self& table) { table.changeTable(); }},
-        {"btn_end_close", [](Self& table) { table.closeEndPanel(); }},
-        {"btn_exitGameRoom", [](Self& table) { table.OnButtonExit(); }},
-        {"btn_hard", [](Self& table) { table.OnButtonRoar(true); }},
-        {"btn_donotHard", [](Self& table) { table.OnButtonRoar(false); }},
-        {"btn_donot", [](Self& table) { table.OnButtonPass(); }},
-        {"btn_option", [](Self& table) { table.OnButtonHint(); }},
-        {"btn_outCard", [](Self& table) { table.JudgeCanOut(true); }},
-        {"btn_sort", [](Self& table) { table.sortHand(); }},
-        {"btn_arrange", [](Self& table) { table.arrangeHand(); }},
-        {"btn_tuoguan", [](Self& table) { table.SetTrust(true); }},
-        {"tuoguanPanel", [](Self& table) { table.endTrust(); }},
-        {"btn_msg_confirm", [](Self& table) { table.get(table.m_style.messageBox).setVisible(false); }},
+TableButtons uiClimbingTable::ownButtons() {
+    return {
+        {"btn_ready", [this] { getReady(); }},
+        {"btn_end_onceMore", [this] { getReady(); }},
+        {"btn_changeTable", [this] { changeTable(); }},
+        {"btn_end_changeTable", [this] { changeTable(); }},
+        {"btn_end_close", [this] { closeEndPanel(); }},
+        {"btn_exitGameRoom", [this] { OnButtonExit(); }},
+        {"btn_hard", [this] { OnButtonRoar(true); }},
+        {"btn_donotHard", [this] { OnButtonRoar(false); }},
+        {"btn_donot", [this] { OnButtonPass(); }},
+        {"btn_option", [this] { OnButtonHint(); }},
+        {"btn_outCard", [this] { JudgeCanOut(true); }},
+        {"btn_sort", [this] { sortHand(); }},
+        {"btn_arrange", [this] { arrangeHand(); }},
+        {"btn_tuoguan", [this] { SetTrust(true); }},
+        {"tuoguanPanel", [this] { endTrust(); }},
     };
-    if (const auto button = kButtons.find(name); button != kButtons.end()) button->second(*this);
 }
 
 void uiClimbingTable::getReady() {

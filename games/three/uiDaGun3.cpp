@@ -19,7 +19,6 @@ TableStyle style() {
                     .baseScore = "text_difen",
                     .trickPoints = "text_benlunfen"},
         .prizeText = "TaskTipText",
-        .messageBox = "LayerShowMsgNode",
         .sortsCardsLeft = false,
         .autoReadyOffersTableChange = false,
     };
