@@ -11,7 +11,6 @@ picture("Share/LoginBackView.jpg", SCREEN, scenery.hall)
 picture("table/background.jpg", SCREEN, scenery.card_table)
 
 
-@picture("ui/logo.png", (400, 110))
 def logo(c):
     c.text("欢聚牌厅", 84, None, "#ffe9a8", "#ffe9a8", 9, serif=True, spacing=8)
     title(c, "欢聚牌厅", 84, spacing=8, shadow=None)

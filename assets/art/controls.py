@@ -8,7 +8,8 @@ from kit.effects import rays
 
 for name, tone in TONES.items():
     picture(f"ui/button_{name}.png", (108, 64), parts.button, tone)
-    picture(f"ui/button_{name}_small.png", (78, 48), parts.button, tone)
+    if name not in ("red", "purple"):
+        picture(f"ui/button_{name}_small.png", (78, 48), parts.button, tone)
 
 for name, side, strokes, tone in [("close", 64, parts.CROSS, RED), ("back", 68, parts.BACK, RED),
                                   ("plus", 52, parts.PLUS, GREEN), ("minus", 52, parts.MINUS, BLUE),
