@@ -84,12 +84,15 @@ def animation(sheet, pattern, first=1):
     return [pattern.format(first), *itertools.takewhile(frames(sheet).__contains__, following)]
 
 
-def voices():
-    """PresentationTest checks that each game's own sound configuration has those of its tables."""
-    named = re.findall(r'(?:[)}], |AlertKind::\w+, |PlayOtherSound\(|kVoice\w+ = )"(\w+)"[},;]', code(
-        "games/climbing/PlayEffects.h", "games/climbing/PlayEffects.cpp", "games/climbing/SharedPresentation.h",
-        *(f"games/{game}/Presentation.cpp" for game in ("main4", "three", "sy", "ts"))))
+def voices_of_every_game():
+    named = re.findall(r'(?:PlayOtherSound\(|kVoice\w+ = )"(\w+)"', code("games"))
     return named + spelled("{}_{}", ["one", "two", "three"], upto(13))
+
+
+def voices_in_tables():
+    """PresentationTest checks that each game finds those of its own tables."""
+    tables = (f"games/{game}/Presentation.cpp" for game in ("main4", "three", "sy", "ts"))
+    return re.findall(r'(?:[)}]|AlertKind::\w+), "(\w+)"}', code("games/climbing/SharedPresentation.h", *tables))
 
 
 @functools.cache
@@ -103,6 +106,7 @@ def formats():
     tabs = re.findall(r'"(\w+%d\.png)"', code("lobby/shell/Tabs.cpp"))
     shows = re.findall(r'\.file = "(.+?)"(?:,\s+\.framePrefix = "(\w+)")?', code("games/climbing/Shows.cpp"))
     flashes = re.findall(r'SheetAnimation \w+\{"(.+?)", "(\w+)"(?:, (\d+))?', code("games/bull"))
+    voices = voices_of_every_game() + voices_in_tables()
     folder = "sheet/animation/"
     return {
         # Animations go by their sheet or prefix.
@@ -127,8 +131,8 @@ def formats():
 
         **{f"{size}_%c%02d.png": spelled(size + "_{}.png", cards) for size in ("bigCard", "smallCard", "S_Card")},
         "face_%d.png": spelled("face_{}.png", emotions),
-        "game.snd_m_": spelled("game.snd_m_{}", voices()),
-        "game.snd_g_": spelled("game.snd_g_{}", voices()),
+        "game.snd_m_": spelled("game.snd_m_{}", voices),
+        "game.snd_g_": spelled("game.snd_g_{}", voices),
 
         "x%d.png": spelled("x{}.png", bets),
         "bi_": spelled("bi_x{}.png", bets),
@@ -202,13 +206,13 @@ class Package(unittest.TestCase):
         def sounds_in(*places):
             return {name for name in named_in_code(*places) if name.startswith("game.")}
 
-        everywhere = {name for name in sounds_in("framework") if "_niu_" not in name}
-        spoken = {*formats()["game.snd_m_"], *formats()["game.snd_g_"]}
-        self.assert_none(sounds_in("framework", "games/bull") - set(sounds(BULL_SOUNDS)), BULL_SOUNDS)
+        for_bull = sounds_in("framework", "games/bull")
+        for_climbing = {name for name in sounds_in("framework", "games/climbing") if "_niu_" not in name}
+        for_some = set(spelled("game.snd_{}_{}", "mg", voices_in_tables()))
+        self.assert_none(for_bull.difference(sounds(BULL_SOUNDS)), BULL_SOUNDS)
         for configuration in CLIMBING_SOUNDS:
-            self.assert_none((everywhere | sounds_in("games/climbing")) - spoken - set(sounds(configuration)),
-                             configuration)
-        self.assert_none(spoken.difference(*map(sounds, CLIMBING_SOUNDS)), "voices")
+            self.assert_none(for_climbing.difference(for_some, sounds(configuration)), configuration)
+        self.assert_none(for_some.difference(*map(sounds, CLIMBING_SOUNDS)), "in no configuration")
 
     def test_every_picture_has_a_twin_of_twice_the_density(self):
         pictures = {name for name in ending_in((".png", ".jpg"), files()) if not name.startswith((DENSE, DOWNLOADS))}
