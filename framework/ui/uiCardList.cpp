@@ -46,7 +46,8 @@ void uiCardList::setSmallcardShowType(CardSpan cards, DIRECTION direction) {
         if (!card) continue;
 
         const auto x = static_cast<float>(childCount() % kSmallCardsPerLine) * static_cast<float>(m_iInterval);
-        const auto y = static_cast<float>(childCount() / kSmallCardsPerLine + 1) * -kSmallCardLineHeight;
+        const std::size_t line = childCount() / kSmallCardsPerLine + 1;
+        const auto y = static_cast<float>(line) * -kSmallCardLineHeight;
         if (direction == DIRECTION_LEFT || direction == DIRECTION_RIGHT) {
             const bool leftwards = direction == DIRECTION_RIGHT;
             card->setAnchor({leftwards ? 1.0f : 0.0f, 0});

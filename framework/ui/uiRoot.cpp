@@ -88,7 +88,7 @@ std::optional<Action> uiRoot::getAnimationFromPlistItem(std::string_view prefix,
     const auto nameOf = [&](int number) { return std::string(prefix) + GetFormatString(format, number); };
     Animation animation{.secondsPerFrame = secondsPerFrame};
     for (int number = start; SpriteFrame frame = SpriteFrameCache::shared().find(nameOf(number)); ++number) {
-        animation.frames.push_back(std::move(frame));
+        animation.frames.push_back(frame);
     }
     if (!animation.frames.empty()) return restoringFrame(animate(std::move(animation)));
 
