@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -13,7 +14,7 @@ namespace engine {
 namespace {
 
 constexpr float kDoubleDensityAbove = 1.25f;
-constexpr float kLongestSide = 8192;
+constexpr float kLongestSide = 4096;
 
 std::uint32_t readBigEndian(std::istream& file, int bytes) {
     std::uint32_t value = 0;
@@ -22,9 +23,17 @@ std::uint32_t readBigEndian(std::istream& file, int bytes) {
 }
 
 Size readPngSize(std::istream& file) {
-    constexpr int kSizeOffset = 16;
-    file.seekg(kSizeOffset);
+    constexpr int kFirstChunkTypeOffset = 12;
+    constexpr std::uint32_t kHeaderChunk = 0x49484452;
+    if (readBigEndian(file.seekg(kFirstChunkTypeOffset), 4) != kHeaderChunk) return {};
     return {static_cast<float>(readBigEndian(file, 4)), static_cast<float>(readBigEndian(file, 4))};
+}
+
+/// Tables, application data and comments. The decoder would search anything else for a frame header of another size.
+bool mayPrecedeJpegFrame(std::uint32_t marker) {
+    constexpr std::uint32_t kApplicationData = 0xFFE0;
+    constexpr std::uint32_t kOthers[] = {0xFFC4, 0xFFDB, 0xFFDD, 0xFFFE};
+    return (marker & ~0xFu) == kApplicationData || std::ranges::count(kOthers, marker) > 0;
 }
 
 /// Skips from segment to segment until the frame header.
@@ -39,6 +48,7 @@ Size readJpegSize(std::istream& file) {
             const auto height = static_cast<float>(readBigEndian(file.ignore(1), 2));
             return {static_cast<float>(readBigEndian(file, 2)), height};
         }
+        if (!mayPrecedeJpegFrame(marker)) break;
         file.ignore(length - 2);
     }
     return {};
@@ -51,6 +61,14 @@ std::shared_ptr<Picture> open(std::istream&& file, Picture::Source source) {
     const Size size = start == kPngStart ? readPngSize(file) : start == kJpegStart ? readJpegSize(file) : Size{};
     if (!file || size.isEmpty() || size.width > kLongestSide || size.height > kLongestSide) return nullptr;
     return std::make_shared<Picture>(size, std::move(source));
+}
+
+/// Left to guess, the library would also take formats whose size nobody has checked.
+Surface decodePngOrJpeg(SDL_RWops* file) {
+    if (!file) return nullptr;
+    Surface surface(IMG_isPNG(file) ? IMG_LoadPNG_RW(file) : IMG_LoadJPG_RW(file));
+    SDL_RWclose(file);
+    return surface;
 }
 
 /// The sharper copy must come from the same search path, or an updated picture would show its old self.
@@ -94,7 +112,7 @@ Surface Picture::decode(float density) const {
     const std::string& path = density > 1 ? m_source.doublePath : m_source.path;
     SDL_RWops* file = path.empty() ? SDL_RWFromConstMem(m_source.bytes.data(), static_cast<int>(m_source.bytes.size()))
                                    : SDL_RWFromFile(path.c_str(), "rb");
-    Surface surface = toArgb(Surface(IMG_Load_RW(file, SDL_TRUE)));
+    Surface surface = toArgb(decodePngOrJpeg(file));
     if (surface) {
         bleedEdges(*surface);
     } else {

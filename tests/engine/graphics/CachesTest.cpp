@@ -1,4 +1,5 @@
 #include "engine/base/Missing.h"
+#include "engine/graphics/Picture.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/window/Offscreen.h"
@@ -29,6 +30,26 @@ TEST_F(Caches, DamagedPicturesAreReportedAndSkipped) {
 
     Offscreen().draw();
     EXPECT_THAT(takeMissing(), ElementsAre("file text.png", "file huge.png", "frame absent.png", "file cut.png"));
+}
+
+TEST_F(Caches, APictureCannotBeLargerThanItsHeaderSays) {
+    using namespace std::string_literals;
+    writePicture("a.png", 300, 300, {kRed});
+    writePicture("a.jpg", 300, 300, {kRed});
+    const std::string png = *Files::shared().read("a.png");
+    const std::string jpeg = *Files::shared().read("a.jpg");
+    const std::string frameOf257 = "\xFF\xC0\x01\x01\x08\x01\x01\x01\x01";
+    const std::string disguises[] = {
+        // A chunk that reads like a header of 8 x 8, before the real one.
+        png.substr(0, 8) + "\0\0\0\x08hide\0\0\0\x08\0\0\0\x08sum."s + png.substr(8),
+        // A marker without a length, which seems to cover the real header.
+        ("\xFF\xD8\xFF\xD0\x7F\x02" + jpeg.substr(2) + std::string(0x7F00, '\0')).substr(0, 0x7F06) + frameOf257,
+        "\xFF\xD8" + frameOf257 + R"(<svg width="300" height="300"></svg>)",
+    };
+    for (const std::string& bytes : disguises) {
+        const auto picture = Picture::fromBytes("downloaded", bytes);
+        EXPECT_FALSE(picture && picture->pixels(1)) << &bytes - disguises;
+    }
 }
 
 TEST_F(Caches, ASheetCannotReachOutOfItsFolderOrItsTexture) {
