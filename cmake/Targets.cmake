@@ -4,7 +4,7 @@
 #   LINK     what it depends on
 
 macro(hall_collect_sources)
-    cmake_parse_arguments(ARG "" "" "SOURCES;EXCEPT;LINK" ${ARGN})
+    cmake_parse_arguments(ARG "SEEDS" "" "SOURCES;EXCEPT;LINK" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES})
     if(ARG_EXCEPT)
         file(GLOB_RECURSE excepted CONFIGURE_DEPENDS ${ARG_EXCEPT})
@@ -32,11 +32,15 @@ function(hall_program name)
 endfunction()
 
 # CTest runs every test in a process of its own, so the process-wide objects need no reset hooks.
+# With SEEDS, its journeys are recorded for the fuzzers in a build that has them.
 function(hall_tests name)
+    if(HALL_FUZZ AND "SEEDS" IN_LIST ARGN)
+        set(recording FIXTURES_SETUP seeds ENVIRONMENT HALL_SEEDS=${HALL_SEEDS})
+    endif()
     hall_program(${name} ${ARGN})
     if(TARGET ${name})
         target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                             PROPERTIES TIMEOUT 300 LABELS ${name})
+                             PROPERTIES TIMEOUT 300 LABELS ${name} ${recording})
     endif()
 endfunction()

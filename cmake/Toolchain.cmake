@@ -26,6 +26,11 @@ if(HALL_SANITIZE)
     add_link_options(-fsanitize=${HALL_SANITIZE})
 endif()
 
+if(HALL_FUZZ)
+    # Counters only: tracing comparisons and calls would slow down every test of this build.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp,indirect-calls,stack-depth)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

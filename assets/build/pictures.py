@@ -105,11 +105,11 @@ def _write_texture(name, size, frames):
             frame.draw(canvas)
             context.set_source_surface(canvas.surface, frame.x * density, frame.y * density)
             context.paint()
-        write = _write_jpeg if name.endswith(".jpg") else cairo.ImageSurface.write_to_png
+        write = write_jpeg if name.endswith(".jpg") else cairo.ImageSurface.write_to_png
         write(texture, str(output.path(folder + name)))
 
 
-def _write_jpeg(surface, path):
+def write_jpeg(surface, path):
     """cairo writes no JPEG, but SDL_image, which the client needs anyway, does."""
     sdl = ctypes.CDLL("libSDL2_image-2.0.so.0")
     sdl.SDL_CreateRGBSurfaceFrom.restype = ctypes.c_void_p

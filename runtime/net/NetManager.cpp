@@ -72,6 +72,7 @@ void NetManager::OnUpdate(float dt) {
 }
 
 void NetManager::OnPacket(int id, std::uint16_t main, std::uint16_t sub, Payload payload) {
+    if (m_witness) m_witness(id, main, sub, payload);
     if (auto* sink = m_entries[id].sink) sink->OnPacket(id, main, sub, payload);
 }
 

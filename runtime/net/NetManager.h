@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -40,6 +41,10 @@ public:
     /// Heart-beats do not count.
     std::uint64_t messagesSent() const { return m_iMessagesSent; }
 
+    /// For a recorder, which is shown every received message before its sink hears it.
+    using Witness = std::function<void(int id, std::uint16_t main, std::uint16_t sub, Payload payload)>;
+    void setWitness(Witness witness) { m_witness = std::move(witness); }
+
     void OnPacket(int id, std::uint16_t main, std::uint16_t sub, Payload payload);
     void OnDisconnected(int id);
     void OnReconnected(int id);
@@ -54,6 +59,7 @@ private:
     NetClient& createSocket(int id, INetManagerCallback* sink);
 
     std::map<int, Entry> m_entries;
+    Witness m_witness;
     std::uint64_t m_iMessagesSent = 0;
 };
 

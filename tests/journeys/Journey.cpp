@@ -6,6 +6,8 @@
 #include "runtime/platform/MsgBoxInvoke.h"
 #include "tools/drive/Error.h"
 
+using fuzz::Step;
+
 namespace {
 
 std::string describeScreen() {
@@ -21,6 +23,8 @@ std::string describeScreen() {
 
 void Journey::TearDown() {
     if (HasFailure() && m_bLaunched) shot("failure");
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    m_recorder.save(std::string(test.test_suite_name()) + '.' + test.name());
     m_client.reset();
     EXPECT_THAT(engine::takeMissing(), testing::IsEmpty()) << "looked up and not found";
 }
@@ -73,30 +77,36 @@ void Journey::until(const std::function<bool()>& condition, std::uint32_t millis
 }
 
 void Journey::tap(std::string_view path, Caller caller) {
+    m_recorder.add({.kind = Step::kTap, .data = std::string(path)});
     step(caller, [&] { drive::tap(path); });
     client().runFrame();
 }
 
 void Journey::type(std::string_view path, std::string_view text, Caller caller) {
+    m_recorder.add({.kind = Step::kType, .data = std::string(path) + '\0' + std::string(text)});
     step(caller, [&] { drive::type(path, text); });
     client().runFrame();
 }
 
 void Journey::pick(const Cards& cards, Caller caller) {
+    m_recorder.add({.kind = Step::kPick, .data = {cards.begin(), cards.end()}});
     step(caller, [&] { drive::pick(cards); });
     client().runFrame();
 }
 
 void Journey::enter(int kind, Caller caller) {
     step(caller, [&] { client().enter(kind); });
+    m_recorder.leaveOutLobby();
 }
 
 void Journey::notify(int id, int index) {
+    m_recorder.add({Step::kNotify, static_cast<std::uint16_t>(id), static_cast<std::uint16_t>(index)});
     MsgBoxInvoke::ButtonClickReturn(id, index);
     client().runFrame();
 }
 
 void Journey::paid(int code) {
+    m_recorder.add({.kind = Step::kPaid, .second = static_cast<std::uint16_t>(code)});
     MsgBoxInvoke::RechargeResultReturn(QX_NOTIFY_ID_RECHARGE, code, "");
     client().runFrame();
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/fuzz/script/Recorder.h"
 #include "tests/support/ScriptedServer.h"
 #include "tools/drive/Client.h"
 #include "tools/drive/Screen.h"
@@ -82,6 +83,7 @@ private:
                std::uint32_t milliseconds);
 
     std::optional<drive::Client> m_client;
+    fuzz::Recorder m_recorder;
     bool m_bLaunched = false;
 };
 
