@@ -63,10 +63,26 @@ std::shared_ptr<Picture> open(std::istream&& file, Picture::Source source) {
     return std::make_shared<Picture>(size, std::move(source));
 }
 
+/// The decoder does not notice the end of a file: it would go on through all the gigabytes that a chunk claims.
+bool hasWholePngChunks(SDL_RWops& file) {
+    constexpr Sint64 kSignatureSize = 8;
+    constexpr Sint64 kChunkOverhead = 12;
+    constexpr std::uint32_t kEndChunk = 0x49454E44;
+    const Sint64 size = SDL_RWsize(&file);
+    for (Sint64 at = kSignatureSize; at + kChunkOverhead <= size;) {
+        SDL_RWseek(&file, at, RW_SEEK_SET);
+        at += kChunkOverhead + SDL_ReadBE32(&file);
+        if (SDL_ReadBE32(&file) == kEndChunk) return at <= size && SDL_RWseek(&file, 0, RW_SEEK_SET) == 0;
+    }
+    return false;
+}
+
 /// Left to guess, the library would also take formats whose size nobody has checked.
 Surface decodePngOrJpeg(SDL_RWops* file) {
     if (!file) return nullptr;
-    Surface surface(IMG_isPNG(file) ? IMG_LoadPNG_RW(file) : IMG_LoadJPG_RW(file));
+    Surface surface(!IMG_isPNG(file)           ? IMG_LoadJPG_RW(file)
+                    : hasWholePngChunks(*file) ? IMG_LoadPNG_RW(file)
+                                               : nullptr);
     SDL_RWclose(file);
     return surface;
 }

@@ -32,7 +32,7 @@ TEST_F(Caches, DamagedPicturesAreReportedAndSkipped) {
     EXPECT_THAT(takeMissing(), ElementsAre("file text.png", "file huge.png", "frame absent.png", "file cut.png"));
 }
 
-TEST_F(Caches, APictureCannotBeLargerThanItsHeaderSays) {
+TEST_F(Caches, APictureThatLiesAboutItsSizeIsNotDecoded) {
     using namespace std::string_literals;
     writePicture("a.png", 300, 300, {kRed});
     writePicture("a.jpg", 300, 300, {kRed});
@@ -44,6 +44,8 @@ TEST_F(Caches, APictureCannotBeLargerThanItsHeaderSays) {
         png.substr(0, 8) + "\0\0\0\x08hide\0\0\0\x08\0\0\0\x08sum."s + png.substr(8),
         // A marker without a length, which seems to cover the real header.
         ("\xFF\xD8\xFF\xD0\x7F\x02" + jpeg.substr(2) + std::string(0x7F00, '\0')).substr(0, 0x7F06) + frameOf257,
+        // The last chunk claims 2 GB.
+        png.substr(0, png.size() - 12) + "\x7F\xFF\xFF\xF0hide and more",
         "\xFF\xD8" + frameOf257 + R"(<svg width="300" height="300"></svg>)",
     };
     for (const std::string& bytes : disguises) {
