@@ -17,8 +17,8 @@ from sights import Player, colours_in, drive
 
 LAUNCHES = 9
 SETTLING_SECONDS = 3
-IDLE_SECONDS = 20
-PLAYING_SECONDS = 40
+IDLE_SECONDS = 30
+PLAYING_SECONDS = 30
 GRID = [(x, y) for x in range(80, WIDTH, 160) for y in range(60, HEIGHT, 120)]
 
 

@@ -15,10 +15,9 @@ extern "C" JNIEXPORT jint JNICALL Java_BareWindow_show(JNIEnv* env, jclass, jstr
         SDL_Log("%s", SDL_GetError());
         return 1;
     }
-    for (SDL_Event event{}; event.type != SDL_QUIT; SDL_WaitEvent(&event)) {
-        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-        SDL_RenderPresent(renderer);
-    }
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+    while (!SDL_QuitRequested()) SDL_Delay(20);
     SDL_Quit();
     return 0;
 }

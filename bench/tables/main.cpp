@@ -27,8 +27,8 @@ constexpr std::uint32_t kLoginMilliseconds = 3000;
 constexpr int kSecondsAtTheEnd = 3;
 constexpr int kLongestHandSeconds = 20 * 60;
 
-/// Of those that are up, the player presses the first.
-constexpr std::string_view kButtons[] = {"btn_ready",   "btn_donotHard", "btn_outCard", "btn_option",
+/// Of those that are up, the player presses the first. A hint is played at once.
+constexpr std::string_view kButtons[] = {"btn_ready",   "btn_donotHard", "btn_option",
                                          "btn_buqiang", "btn_10bei",     "btn_pinyipin"};
 
 long microsecondsFor(auto&& work) {
@@ -43,7 +43,9 @@ long microsecondsFor(auto&& work) {
 void pressAButton() {
     const auto button = std::ranges::find_if(
         kButtons, [](std::string_view name) { return drive::isShown(name) && drive::nodeAt(name).isEnabled(); });
-    if (button != std::end(kButtons)) drive::tap(*button);
+    if (button == std::end(kButtons)) return;
+    drive::tap(*button);
+    if (*button == "btn_option" && drive::isShown("btn_outCard")) drive::tap("btn_outCard");
 }
 
 class TimedClient {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
-constexpr int kBufferSamples = 1024;
+constexpr int kBufferSamples = 2048;
 constexpr int kChannels = 32;
 constexpr int kForever = -1;
 constexpr int kAllChannels = -1;

@@ -103,13 +103,19 @@ void Painter::forgetTextures() {
 
 std::vector<SDL_Rect> Painter::paint(Marks marks, float screenScale) {
     if (m_textures.prepare(marks, screenScale)) forgetScreen();
-    std::vector<Rect> changes = changesBetween(m_vShown, marks);
-    if (!m_bScreenKnown || (!m_bSoftware && !changes.empty())) changes = {Rect::of(screenSize())};
+    const Rect screen = Rect::of(screenSize());
+    std::vector<SDL_Rect> places;
+    for (const Rect& change : m_bScreenKnown ? changesBetween(m_vShown, marks) : std::vector{screen}) {
+        places.push_back(snap(change));
+    }
     m_vShown = std::move(marks);
     m_bScreenKnown = true;
 
-    std::vector<SDL_Rect> places;
-    for (const Rect& change : changes) repaint(places.emplace_back(snap(change)));
+    if (m_bSoftware) {
+        for (const SDL_Rect& place : places) repaint(place);
+    } else if (!places.empty()) {
+        repaint(snap(screen));
+    }
     SDL_RenderFlush(&m_renderer);
     return places;
 }

@@ -20,7 +20,7 @@ public:
     /// In pixels.
     Size screenSize() const;
 
-    /// Gives the places that it painted: none, when the screen shows these marks already.
+    /// Gives the places that have changed: none, when the screen shows these marks already.
     std::vector<SDL_Rect> paint(Marks marks, float screenScale);
 
     /// The screen has lost its pixels, or has a new size.

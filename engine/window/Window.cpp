@@ -20,6 +20,12 @@ using SteadyClock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<float>;
 
 constexpr auto kFrameInterval = std::chrono::duration_cast<SteadyClock::duration>(Seconds(kFrameSeconds));
+/// Waking up is most of what a quiet screen costs. So the full rate holds only after a stir: input, or a change to more
+/// of the screen than an ornament takes.
+constexpr auto kOrnamentInterval = 2 * kFrameInterval;
+constexpr auto kRestingInterval = 3 * kFrameInterval;
+constexpr std::chrono::seconds kAlertAfterStir{1};
+constexpr float kOrnamentShare = 0.04f;
 constexpr int kLeastWidth = 640;
 constexpr int kLeastHeight = 360;
 
@@ -79,14 +85,17 @@ public:
     void run() {
         auto lastFrame = SteadyClock::now();
         auto nextFrame = lastFrame;
+        auto lastStir = lastFrame;
         while (!m_director.hasEnded()) {
             std::this_thread::sleep_until(nextFrame);
-            for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
             const auto now = SteadyClock::now();
-            nextFrame = std::max(nextFrame + kFrameInterval, now);
+            for (SDL_Event event; SDL_PollEvent(&event); lastStir = now) handle(event);
             m_director.step(Seconds(now - std::exchange(lastFrame, now)).count());
             m_input.followFocus();
-            present();
+            const float changed = present();
+            if (changed > kOrnamentShare) lastStir = now;
+            const auto quietInterval = changed > 0 ? kOrnamentInterval : kRestingInterval;
+            nextFrame = std::max(nextFrame + (now - lastStir < kAlertAfterStir ? kFrameInterval : quietInterval), now);
         }
     }
 
@@ -115,18 +124,23 @@ private:
         m_director.setScreenSize(static_cast<int>(screen.width), static_cast<int>(screen.height));
     }
 
-    void present() {
+    /// Gives the share of the screen that has changed.
+    float present() {
         const bool minimised = SDL_GetWindowFlags(&m_window) & SDL_WINDOW_MINIMIZED;
-        if (minimised || !m_director.isDirty() || !m_director.isLooping() || m_director.hasEnded()) return;
-        Canvas canvas(m_director.viewSize(), m_painter.screenSize());
+        if (minimised || !m_director.isDirty() || !m_director.isLooping() || m_director.hasEnded()) return 0;
+        const Size screen = m_painter.screenSize();
+        Canvas canvas(m_director.viewSize(), screen);
         m_director.draw(canvas);
         const auto places = m_painter.paint(canvas.takeMarks(), m_director.screenScale());
-        if (places.empty()) return;
+        if (places.empty()) return 0;
         if (m_painter.isSoftware()) {
             SDL_UpdateWindowSurfaceRects(&m_window, places.data(), static_cast<int>(places.size()));
         } else {
             SDL_RenderPresent(&m_renderer);
         }
+        float pixels = 0;
+        for (const SDL_Rect& place : places) pixels += static_cast<float>(place.w * place.h);
+        return pixels / (screen.width * screen.height);
     }
 
     Director& m_director = Director::shared();

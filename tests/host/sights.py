@@ -67,15 +67,14 @@ class Player:
         return min(self._desktop.colours([self._sights["playedCards_1"].top])[0]) > 200
 
     def act(self):
-        """Clicks the button that is furthest on the way, and waits for the screen to answer. It may not: the lobby
-        lets nobody in before the login."""
-        name = self._next_button()
+        """Clicks the button that is furthest on the way, and waits for it to go. It may stay: the lobby lets nobody in
+        before the login."""
+        name = next((name for name in reversed(self._buttons) if self.sees(name)), None)
         if not name:
             return
+        if name == "btn_outCard":
+            self._desktop.click(*self._sights["btn_option"].centre)
         self._desktop.click(*self._sights[name].centre)
         self.clicked.append(name)
         with contextlib.suppress(TimeoutError):
-            wait_for(lambda: self._next_button() != name, seconds=5)
-
-    def _next_button(self):
-        return next(filter(self.sees, reversed(self._buttons)), None)
+            wait_for(lambda: not self.sees(name), seconds=5)

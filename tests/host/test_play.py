@@ -101,9 +101,10 @@ class PlayTest(unittest.TestCase):
     def test_picture_and_mouse_follow_a_resized_window(self):
         size = (960, 720)
         player = Player(BUILD, self.folder, self.desktop, size)
-        self.start(PLAY)
+        play = self.start(PLAY)
         wait_for(lambda: len(set(self.desktop.colours(GRID))) > 20)
-        self.desktop.xdotool("getmouselocation", "windowsize", "%1", *size)
+        window = self.desktop.xdotool("search", "--onlyvisible", "--pid", children_of(play)[-1])
+        self.desktop.xdotool("windowsize", window, *size)
         wait_for(lambda: player.act() or "btn_ready" in player.clicked)
 
     def test_each_mistake_gets_one_clear_line(self):
