@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "runtime/session/GameDataCache.h"
-#include "runtime/util/CBaseFunc.h"
 #include "runtime/util/Settings.h"
 #include "tools/practice/site/Articles.h"
 
@@ -61,25 +60,10 @@ void SiteDesk::serveSigned(const std::string& path, WebServer::Handler page) {
     });
 }
 
-std::optional<Account> SiteDesk::visitor(const WebRequest& request) const {
-    const auto userId = static_cast<std::uint32_t>(CBaseFunc::ston(request.field("b")));
-    if (!m_server.accounts().checkPassword(userId, request.field("c"))) return std::nullopt;
-    return m_server.accounts().find(userId);
-}
-
 WebReply SiteDesk::page(std::string_view title, std::string_view body) {
     std::string joined(body);
     std::erase(joined, '\n');  // which would show as a gap between Chinese words
     return {WebReply::kOk, fmt::format(kFrame, title, kStyle, joined), "text/html; charset=utf-8"};
-}
-
-std::string SiteDesk::escaped(std::string_view text) {
-    constexpr std::string_view kMarkup = "&<>\"'";
-    std::string html;
-    for (const char letter : text) {
-        html += kMarkup.find(letter) == kMarkup.npos ? std::string(1, letter) : fmt::format("&#{};", int{letter});
-    }
-    return html;
 }
 
 bool SiteDesk::isSigned(const WebRequest& request) const {

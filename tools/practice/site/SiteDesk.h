@@ -12,12 +12,8 @@ public:
     /// Serves `page` only to requests whose query carries the right signature, and refuses the others with 403.
     void serveSigned(const std::string& path, WebServer::Handler page);
 
-    /// Whom a signed request is from; nobody when it names no account, or not that account's password.
-    std::optional<Account> visitor(const WebRequest& request) const;
-
-    /// A whole page in the site's look. `title` and `body` are HTML: what a player wrote goes through `escaped`.
+    /// A whole page in the site's look. `title` and `body` are HTML.
     static WebReply page(std::string_view title, std::string_view body);
-    static std::string escaped(std::string_view text);
 
 private:
     bool isSigned(const WebRequest& request) const;
