@@ -12,7 +12,8 @@ class Figure:
     least: float | None = None
 
     def is_missed(self):
-        return (self.most is not None and self.value > self.most) or (self.least is not None and self.value < self.least)
+        too_high = self.most is not None and self.value > self.most
+        return too_high or (self.least is not None and self.value < self.least)
 
     def __str__(self):
         limit = f"at most {self.most:g}" if self.most is not None else f"at least {self.least:g}" if self.least else ""

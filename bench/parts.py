@@ -29,12 +29,14 @@ def measure(build):
         yield Figure(f"{verb} 8 KB", runs[name]["bytes_per_second"] / 1e6, "MB/s")
         yield Figure("  time against the bare key chain", times(name, "BareKeyChain"), "x", most=3)
     for size in (48, 8192):
-        yield Figure(f"receiving a frame of {size} bytes: allocations", runs[f"ReceiveFrame/{size}"]["allocations"], most=0)
+        allocations = runs[f"ReceiveFrame/{size}"]["allocations"]
+        yield Figure(f"receiving a frame of {size} bytes: allocations", allocations, most=0)
 
     jokers = "Classify/fourJokers24"
     yield Figure("classifying 24 cards with four jokers", runs[jokers]["cpu_time"], "ns")
     yield Figure("  time against 24 natural cards", times(jokers, "Classify/natural24"), "x", most=2)
-    yield Figure("  the exhaustive search against it", times("ClassifyExhaustively/fourJokers24", jokers), "x", least=10000)
+    gain = times("ClassifyExhaustively/fourJokers24", jokers)
+    yield Figure("  the exhaustive search against it", gain, "x", least=10000)
     for game in ("main", "three", "sy", "ts"):
         yield Figure(f"hint list, {game}: median", runs[f"HintLists/{game}"]["median_us"], "us", most=5)
         yield Figure("  worst", runs[f"HintLists/{game}"]["worst_us"], "us", most=167)

@@ -35,4 +35,5 @@ def measure(build):
         yield Figure("  median of that second", statistics.median(entering), "ms", most=MEDIAN_MS)
         yield Figure(f"{game}, a hand of {len(hand)} frames: worst frame", max(hand), "ms", most=WORST_MS)
         yield Figure("  median of the busiest second", busiest, "ms", most=MEDIAN_MS)
-        yield Figure("  worst with decoding and rasterising in software", max(min(map(sum, f)) for f in frames[SECOND:]), "ms")
+        painted = max(min(map(sum, passes)) for passes in frames[SECOND:])
+        yield Figure("  worst with decoding and rasterising in software", painted, "ms")

@@ -94,7 +94,8 @@ def measure(build):
         # The lobby's first frame is dimmed for the login, which may be over before anyone looks.
         moments = {"splash": "until splash 1000", "first": "until lobbyPanel 1000", "lobby": "wait 3000"}
         drive(build, "".join(f"{command}\nshot {folder}/{name}.png\n" for name, command in moments.items()))
-        bare = Contestant(desktop, [build / "bin/bare-window", build / "package/Default@2x.jpg"], f"{folder}/splash.png")
+        command = [build / "bin/bare-window", build / "package/Default@2x.jpg"]
+        bare = Contestant(desktop, command, f"{folder}/splash.png")
         command = [build / "bin/cardhall", "--data", folder, "--server", login, "--practice", web]
         client = Contestant(desktop, command, f"{folder}/first.png", f"{folder}/lobby.png")
 

@@ -1,7 +1,7 @@
 // table-bench KIND
 //
 // Enters a room of that game kind, plays a seeded hand, and prints a line for each frame from the entry on: the
-// microseconds of its own work, and those of rasterising it. The own work is the tap, if there is one, the messages,
+// microseconds of its own work, and those of painting it. The own work is the tap, if there is one, the messages,
 // the update, the sounds and the walk over the tree. Both are this thread's CPU time, without the practice server's.
 
 #include <fmt/core.h>
