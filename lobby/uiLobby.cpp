@@ -103,10 +103,8 @@ void uiLobby::onBackKey() {
 
 void uiLobby::OnRespServerConfig(int code, const std::string& config) {
     if (code != kSessionOk) return;
-    for (const std::string& entry : CBaseFunc::stovs(config, "|")) {
-        const std::vector<std::string> parts = CBaseFunc::stovs(entry, ":");
-        if (parts.size() != 2) continue;
-        const std::string value = fromWire(parts[1]);
-        for (LobbyPage* page : m_pages->context.pages()) page->onConfig(parts[0], value);
+    for (const auto& [key, wireValue] : CBaseFunc::entries(config)) {
+        const std::string value = fromWire(wireValue);
+        for (LobbyPage* page : m_pages->context.pages()) page->onConfig(key, value);
     }
 }

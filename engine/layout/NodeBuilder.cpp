@@ -153,6 +153,7 @@ void bind(Widget& widget, const LayoutElement& element, LayoutCallbackHandler& h
     if (const auto name = element.text("touch"); !name.empty()) widget.setTouchCallback(handler.onLocateTouchCallback(name));
     if (const auto name = element.text("click"); !name.empty()) widget.setClickCallback(handler.onLocateClickCallback(name));
     if (const auto name = element.text("event"); !name.empty()) widget.setEventCallback(handler.onLocateEventCallback(name));
+    widget.setCallbackName(std::string(element.text("click")));
 }
 
 }  // namespace

@@ -65,6 +65,9 @@ public:
     void setClickCallback(ClickCallback callback);
     void setTouchCallback(TouchCallback callback);
     void setEventCallback(EventCallback callback) { m_onEvent = std::move(callback); }
+    /// The name under which the layout bound the widget's click; empty when it bound none.
+    const std::string& callbackName() const { return m_strCallbackName; }
+    void setCallbackName(std::string name) { m_strCallbackName = std::move(name); }
 
 protected:
     std::unique_ptr<Node> copy() const override { return std::make_unique<Widget>(*this); }
@@ -107,6 +110,7 @@ private:
     ClickCallback m_onClick;
     TouchCallback m_onTouch;
     EventCallback m_onEvent;
+    std::string m_strCallbackName;
     bool m_bTouchEnabled = false;
     bool m_bListening = false;
     bool m_bEnabled = true;

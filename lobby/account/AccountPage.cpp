@@ -1,19 +1,8 @@
 #include "lobby/account/AccountPage.h"
 
+#include "lobby/account/MaskedPhone.h"
 #include "runtime/services/CUserCenter.h"
 #include "runtime/services/WireText.h"
-
-namespace {
-
-std::string maskedPhone(std::string phone) {
-    constexpr std::size_t kDigitsBeforeMask = 3;
-    constexpr std::string_view kMask = "****";
-    if (phone.empty()) return "未绑定";
-    if (phone.size() > kDigitsBeforeMask + kMask.size()) phone.replace(kDigitsBeforeMask, kMask.size(), kMask);
-    return phone;
-}
-
-}  // namespace
 
 AccountPage::AccountPage(LobbyContext& context, LoginPage& login, HomePage& home, ModifyPage& modify,
                          AccountForms& forms)
@@ -70,7 +59,7 @@ void AccountPage::askForUserInfo() const {
 
 void AccountPage::OnGetUserInfo(const CMD_GP_UserInfoRep& reply) {
     if (reply.result == 0 && !reply.account.empty() && fromWire(reply.account) == m_context.player().account) {
-        setLabel("lbl_phonenum", maskedPhone(fromWire(reply.phone)));
+        setLabel("lbl_phonenum", reply.phone.empty() ? "未绑定" : maskedPhone(fromWire(reply.phone)));
         showUpgradeOffer();
     }
     RefreshUserInfo();
@@ -82,7 +71,7 @@ void AccountPage::showUpgradeOffer() {
     const LobbyPlayer& player = m_context.player();
     m_upgradeButton.setUsable(player.isGuest());
     m_page.get("img_updatebg").setVisible(player.isGuest());
-    setLabel("img_updatebg/Text_update_beans", player.bindBonus);
+    setLabel("img_updatebg/Text_update_beans", player.m_strBindBonus);
 }
 
 void AccountPage::RefreshUserInfo() {

@@ -35,7 +35,7 @@ UpgradePage::UpgradePage(LobbyContext& context, LoginPage& login, SwitchAccountP
       m_home(home),
       m_forms(forms),
       m_signUp(context, kNames, verifier, availability) {
-    showBonus(context.player().bindBonus);
+    showBonus(context.player().m_strBindBonus);
 }
 
 void UpgradePage::addRoutes(ClickRouter& router) {

@@ -37,10 +37,7 @@ LotteryBoard::LotteryBoard(Node& page, const LotteryFiles& files)
 
 void LotteryBoard::setCounters(std::string_view parameters) {
     std::map<std::string, int> values;
-    for (const std::string& entry : CBaseFunc::stovs(parameters, "|")) {
-        const std::vector<std::string> parts = CBaseFunc::stovs(entry, ":");
-        if (parts.size() == 2) values[parts[0]] = CBaseFunc::ston(parts[1]);
-    }
+    for (const auto& [key, value] : CBaseFunc::entries(parameters)) values[key] = CBaseFunc::ston(value);
     m_iDrawsLeft = std::int64_t{values["m"]} - values["n"];
     m_iGamesPlayed = values["t"];
     m_iGamesPerDraw = values["u"];

@@ -1,6 +1,7 @@
 #include "lobby/home/RoomsPage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
@@ -20,7 +21,6 @@ struct KindWidgets {
     std::string_view onlineLabel;
 };
 
-/// The first `kOfferedKinds` have rooms in the lobby, in this order.
 constexpr KindWidgets kKinds[] = {
     {kKindMain, "btn_game_dg4", "img_tag_dg4", "lbl_online_dg4"},
     {kKindThree, "btn_game_dg3", "img_tag_dg3", "lbl_online_dg3"},
@@ -28,17 +28,13 @@ constexpr KindWidgets kKinds[] = {
     {kKindSY, "btn_game_dg4SY", "img_tag_dg_cy", "lbl_online_dg_sy"},
     {kKindTS, "btn_game_dg4TS", "img_tag_dg_ts", "lbl_online_dg_ts"},
 };
-constexpr std::size_t kOfferedKinds = 3;
 
 constexpr engine::Vec2 kRoomSlots[] = {{380, 370}, {900, 370}, {380, 140}, {900, 140}};
 constexpr std::uint32_t kEntryDelayMs = 500;
 constexpr float kPageTurnSeconds = 0.5f;
 
-std::optional<std::size_t> offeredPosition(int kind) {
-    for (std::size_t position = 0; position < kOfferedKinds; ++position) {
-        if (kKinds[position].kind == kind) return position;
-    }
-    return std::nullopt;
+const KindWidgets& widgetsOf(int kind) {
+    return *std::ranges::find(kKinds, kind, &KindWidgets::kind);
 }
 
 /// The balance that a player must exceed, as the server wrote it. A room without one cannot be entered.
@@ -60,7 +56,7 @@ RoomsPage::RoomsPage(LobbyContext& context)
 
 void RoomsPage::initLobby() {
     const auto& pattern = node<engine::ScrollView>("lobbyPanel/selectRoom_Layout");
-    for (std::size_t position = 0; position < kOfferedKinds; ++position) {
+    for (std::size_t position = 0; position < m_vGameKinds.size(); ++position) {
         m_vRoomPages.push_back(&engine::addClone(m_roomPanel, pattern));
     }
     hideRoomPages();
@@ -96,10 +92,7 @@ void RoomsPage::onEnter() {
 }
 
 void RoomsPage::onUpdate() {
-    if (!m_pendingRoom || GetTickCount() - m_pendingRoom->clickTick <= kEntryDelayMs) return;
-    const int index = m_pendingRoom->index;
-    m_pendingRoom.reset();
-    StartGame(index);
+    if (m_iPendingRoom && GetTickCount() - m_iRoomClickTick > kEntryDelayMs) StartGame(*std::exchange(m_iPendingRoom, {}));
 }
 
 void RoomsPage::chooseKind(int kind) {
@@ -112,6 +105,12 @@ void RoomsPage::chooseKind(int kind) {
 
 void RoomsPage::choosePrivateRooms() {
     m_iCurGameKind = kKindBullPrivate;
+}
+
+std::optional<std::size_t> RoomsPage::offeredPosition(int kind) const {
+    const auto found = std::ranges::find(m_vGameKinds, kind);
+    if (found == m_vGameKinds.end()) return std::nullopt;
+    return found - m_vGameKinds.begin();
 }
 
 void RoomsPage::FindGameRoom(int kind) {
@@ -142,12 +141,12 @@ void RoomsPage::turnKindPage(bool forwards) {
 }
 
 void RoomsPage::OnRespServerList() {
-    for (std::size_t position = 0; position < kOfferedKinds; ++position) RefreshRoomList(position);
+    for (std::size_t position = 0; position < m_vGameKinds.size(); ++position) RefreshRoomList(position);
     refreshPrivateCount();
 }
 
 void RoomsPage::RefreshRoomList(std::size_t position) {
-    const std::vector<tagGameServer> servers = g_lpLobby->GetServerListByKindid(kKinds[position].kind);
+    const std::vector<tagGameServer> servers = g_lpLobby->GetServerListByKindid(m_vGameKinds[position]);
     if (servers.empty()) return;
     if (m_vRoomConfig.empty()) m_vRoomConfig = CBaseFunc::stovn(SysFunc::GetRoomConfig(), "|");
 
@@ -160,7 +159,7 @@ void RoomsPage::RefreshRoomList(std::size_t position) {
         addRoomButton(panel, index, servers[index], online);
         total += online;
     }
-    m_kindPanel.get<engine::Text>(kKinds[position].onlineLabel).setText(GetFormatString("%d在线", total));
+    m_kindPanel.get<engine::Text>(widgetsOf(m_vGameKinds[position]).onlineLabel).setText(GetFormatString("%d在线", total));
 }
 
 void RoomsPage::refreshPrivateCount() {
@@ -197,7 +196,8 @@ void RoomsPage::tapRoom(int index) {
     if (!minimum) return;
     if (std::int64_t{LobbyContext::balance()} <= CBaseFunc::ston(*minimum)) return ShowNoScore(true, index);
     m_context.showLoading(true);
-    m_pendingRoom = {index, GetTickCount()};
+    m_iPendingRoom = index;
+    m_iRoomClickTick = GetTickCount();
 }
 
 void RoomsPage::ShowNoScore(bool show, int roomIndex) {

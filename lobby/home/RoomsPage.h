@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lobby/shell/LobbyPage.h"
+#include "runtime/session/GameKinds.h"
 #include "runtime/session/LoginRecords.h"
 
 /// The way into a public room: the page of game kinds, a page of rooms for each kind, and the check of the balance.
@@ -26,12 +27,8 @@ public:
     void choosePrivateRooms();
 
 private:
-    struct PendingRoom {
-        int index;
-        std::uint32_t clickTick;
-    };
-
     void initLobby();
+    std::optional<std::size_t> offeredPosition(int kind) const;
     void FindGameRoom(int kind);
     void hideRoomPages();
     void turnKindPage(bool forwards);
@@ -45,10 +42,13 @@ private:
     void ShowNoScore(bool show, int roomIndex = 0);
     void StartGame(int roomIndex);
 
+    /// The kinds that have rooms in the lobby, in the order of their pages.
+    const std::vector<int> m_vGameKinds{kKindMain, kKindThree, kKindBull};
     engine::Node& m_kindPanel;
     engine::Node& m_roomPanel;
     std::vector<engine::Node*> m_vRoomPages;  ///< one for each offered kind
     std::vector<int> m_vRoomConfig;           ///< what the installation adds to the online counts
     int m_iCurGameKind = 0;                   ///< a kind id; 0 when none is chosen
-    std::optional<PendingRoom> m_pendingRoom;
+    std::optional<int> m_iPendingRoom;
+    std::uint32_t m_iRoomClickTick = 0;
 };

@@ -49,7 +49,7 @@ void LoginPage::onUpdate() {
 }
 
 void LoginPage::onConfig(std::string_view key, const std::string& value) {
-    if (key == "sj") m_context.player().bindBonus = value;
+    if (key == "sj") m_context.player().m_strBindBonus = value;
 }
 
 void LoginPage::watchNetwork() {
@@ -66,7 +66,7 @@ void LoginPage::loginIn(std::uint32_t milliseconds) {
 
 void LoginPage::LoginAuto() {
     LobbyPlayer& player = m_context.player();
-    player.loggedIn = false;
+    player.m_iLoginState = LoginState::kLoggedOut;
     CheckLoginIP();
     ReadLocalUserInfo();
     if (player.account.empty() || player.password.empty()) return loginManager().LoginGuest();
@@ -93,12 +93,13 @@ void LoginPage::ReadLocalUserInfo() {
 
 void LoginPage::OnRespConnectLogin(int code) {
     if (code == kSessionDisconnected) return onConnectionLost();
+    m_iLoginDueTick.reset();  // or the automatic login would later cut off the one that the player has just begun
     for (LobbyPage* page : m_context.pages()) page->onConnected();
 }
 
 void LoginPage::onConnectionLost() {
     LobbyPlayer& player = m_context.player();
-    player.loggedIn = false;
+    player.m_iLoginState = LoginState::kLoggedOut;
     if (!SysFunc::GetCurNet().connected()) {
         m_context.ShowMessageBox(true, "系统检测到您网络不稳定，请检查您的网络连接。");
         m_context.showLoading(false);
@@ -119,8 +120,8 @@ void LoginPage::OnRespLogin(int code, const st_Login& login) {
     m_context.showLoading(false);
     LobbyPlayer& player = m_context.player();
     player.login = login;
-    player.loggedIn = code == kSessionOk;
-    if (!player.loggedIn) return m_context.ShowMessageBox(true, fromWire(login.message));
+    player.m_iLoginState = code == kSessionOk ? LoginState::kLoggedIn : LoginState::kLoggedOut;
+    if (!m_context.IsLogin()) return m_context.ShowMessageBox(true, fromWire(login.message));
 
     ReadLocalUserInfo();
     for (LobbyPage* page : m_context.pages()) page->onLoggedIn();

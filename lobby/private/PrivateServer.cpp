@@ -39,10 +39,7 @@ std::vector<DizhuOption> optionsOf(std::string_view text) {
 /// The "key:value" pieces of a text.
 std::map<std::string, std::string> valuesOf(std::string_view text, std::string_view separator) {
     std::map<std::string, std::string> values;
-    for (const std::string& piece : CBaseFunc::stovs(text, separator)) {
-        const std::vector<std::string> parts = CBaseFunc::stovs(piece, ":");
-        if (parts.size() == 2) values[parts[0]] = fromWire(parts[1]);
-    }
+    for (const auto& [key, value] : CBaseFunc::entries(text, separator)) values[key] = fromWire(value);
     return values;
 }
 

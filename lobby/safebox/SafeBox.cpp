@@ -12,14 +12,14 @@ constexpr SafeBox::Beans kLargestAmount = std::numeric_limits<std::uint32_t>::ma
 
 SafeBox::SafeBox(std::uint32_t carried, std::uint32_t deposit, Beans reserve)
     : m_iTotal(Beans{carried} + deposit),
-      m_iReserve(std::max<Beans>(reserve, 0)),
-      m_iFirstDeposit(deposit),
-      m_iDeposit(deposit) {}
+      m_iBankReserve(std::max<Beans>(reserve, 0)),
+      m_iBankDeposit0(deposit),
+      m_iBankDeposit(deposit) {}
 
 float SafeBox::percent() const {
-    if (m_iDeposit == 0) return 0;
-    if (m_iDeposit >= spare()) return kFull;
-    return static_cast<float>(kFull * m_iDeposit) / static_cast<float>(spare());
+    if (m_iBankDeposit == 0) return 0;
+    if (m_iBankDeposit >= spare()) return kFull;
+    return static_cast<float>(kFull * m_iBankDeposit) / static_cast<float>(spare());
 }
 
 void SafeBox::setPercent(int percent) {
@@ -27,15 +27,15 @@ void SafeBox::setPercent(int percent) {
 }
 
 void SafeBox::save(Beans amount) {
-    if (m_iDeposit < spare()) keep(std::min(m_iDeposit + amount, spare()));
+    if (m_iBankDeposit < spare()) keep(std::min(m_iBankDeposit + amount, spare()));
 }
 
 void SafeBox::takeOut(Beans amount) {
-    keep(m_iDeposit - amount);
+    keep(m_iBankDeposit - amount);
 }
 
 bool SafeBox::setCarried(Beans wish) {
-    keep(m_iTotal - std::max(wish, m_iReserve));
+    keep(m_iTotal - std::max(wish, m_iBankReserve));
     return wish <= m_iTotal;
 }
 
@@ -45,9 +45,9 @@ bool SafeBox::setDeposit(Beans wish) {
 }
 
 SafeBox::Beans SafeBox::spare() const {
-    return std::max<Beans>(m_iTotal - m_iReserve, 0);
+    return std::max<Beans>(m_iTotal - m_iBankReserve, 0);
 }
 
 void SafeBox::keep(Beans deposit) {
-    m_iDeposit = std::clamp(deposit, std::max<Beans>(m_iTotal - kLargestAmount, 0), std::min(m_iTotal, kLargestAmount));
+    m_iBankDeposit = std::clamp(deposit, std::max<Beans>(m_iTotal - kLargestAmount, 0), std::min(m_iTotal, kLargestAmount));
 }

@@ -121,6 +121,10 @@ std::vector<std::string> ClickRouter::callbackNames() const {
     return namesOf(m_clicks, m_touches, m_events);
 }
 
+std::vector<std::string> ClickRouter::buttonNames() const {
+    return namesOf(m_clicks);
+}
+
 std::vector<std::string> ClickRouter::editBoxNames() const {
     return namesOf(m_edits);
 }

@@ -65,6 +65,7 @@ public:
 
     /// Every callback name that has a row.
     std::vector<std::string> callbackNames() const;
+    std::vector<std::string> buttonNames() const;
     std::vector<std::string> editBoxNames() const;
 
 private:

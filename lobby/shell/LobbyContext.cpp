@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kTipZOrder = 10000;
+constexpr std::uint8_t kOpaque = 255;
 constexpr float kTipFadeSeconds = 1.5f;
 constexpr float kLoadingFrameSeconds = 0.5f;
 constexpr int kMostStepsOutOfWebPage = 2;
@@ -70,18 +71,19 @@ void LobbyContext::showFadeOutTip(std::string_view text) {
     Node& panel = tip.get("fadeOutTipsPanel");
     panel.get<Text>("lbl_tips").setText(std::string(text));
     panel.stopAllActions();
-    panel.setOpacity(255);
+    panel.setOpacity(kOpaque);
     // Slow at first, so that there is time to read it.
     const auto fade = [](Node& node, float done) {
-        node.setOpacity(static_cast<std::uint8_t>(255 * (1 - done * done)));
+        node.setOpacity(static_cast<std::uint8_t>(kOpaque * (1 - done * done)));
     };
-    panel.run(sequence(tween(kTipFadeSeconds, fade, Ease::In), call([&tip] { tip.setVisible(false); })));
+    panel.run(tween(kTipFadeSeconds, fade, Ease::In));
 }
 
 void LobbyContext::showLoading(bool show, bool closable) {
     engine::Node& mark = m_root.get("loadingNode");
     mark.setVisible(show);
     mark.get("loadingPanel/img_loading_bg/btn_close_loading").setVisible(closable);
+    mark.get("loadingShade").setVisible(closable);
 
     engine::Node& sprite = mark.get("loadingSprite");
     sprite.stopAllActions();

@@ -18,17 +18,19 @@ class LobbyPage;
 /// What the lobby is waiting for.
 enum OverTimerKind { OVERTIMER_ORDER = 1, OVERTIMER_PAY, OVERTIMER_CHECK_PSD, OVERTIMER_CREATE_ROOM, OVERTIMER_LABA };
 
+enum class LoginState { kLoggedIn, kLoggedOut };
+
 /// What the lobby knows of the player beyond the session cache.
 struct LobbyPlayer {
     /// The last login result, a refused one included.
     st_Login login;
-    /// False until a login succeeds, while one is under way, and after the connection was lost.
-    bool loggedIn = false;
+    /// Logged out until a login succeeds, while one is under way, and after the connection was lost.
+    LoginState m_iLoginState = LoginState::kLoggedOut;
     /// What a manual login sends: the remembered account and MD5 text, or what was last typed into a form.
     std::string account;
     std::string password;
     /// The beans that upgrading a guest account earns.
-    std::string bindBonus = "5000";
+    std::string m_strBindBonus = "5000";
 
     bool isGuest() const { return login.guest > 0; }
     bool hasEverLoggedIn() const { return !login.account.empty(); }
@@ -47,7 +49,7 @@ public:
     void addPage(LobbyPage& page) { m_vPages.push_back(&page); }
     const std::vector<LobbyPage*>& pages() const { return m_vPages; }
 
-    bool IsLogin() const { return m_player.loggedIn; }
+    bool IsLogin() const { return m_player.m_iLoginState == LoginState::kLoggedIn; }
     static std::uint32_t userId();
     static bool isFemale();
     /// The number of runs of one kind in the server list.
@@ -61,6 +63,7 @@ public:
     /// The web view lies over everything that the lobby draws, so this closes it first.
     void ShowMessageBox(bool show, std::string_view text);
     void showFadeOutTip(std::string_view text);
+    /// Only a mark that can be closed is modal. Any other may stay for as long as the network is away.
     void showLoading(bool show, bool closable = false);
 
     /// Calls `expired` unless the wait is cancelled in time. A new wait takes the place of one of the same kind.

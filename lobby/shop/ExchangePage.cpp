@@ -1,5 +1,6 @@
 #include "lobby/shop/ExchangePage.h"
 
+#include "lobby/account/MaskedPhone.h"
 #include "lobby/shell/Tabs.h"
 #include "runtime/services/CExchange.h"
 #include "runtime/services/CUserCenter.h"
@@ -13,10 +14,6 @@ constexpr RecordList::Names kRecordNames{"Panel_Title_0", "ListView_Product", "T
                                          "GoNextPage"};
 constexpr std::string_view kDialogs[] = {"exchangedetail", "reminderPanel", "remindersuccessPanel", "contactPanel",
                                          "commitcontactPanel"};
-
-/// The digits of a phone number that are shown as stars.
-constexpr std::size_t kFirstHiddenDigit = 3;
-constexpr std::size_t kHiddenDigits = 4;
 
 CExchange& shop() {
     return *CExchange::sharedCExchange();
@@ -159,9 +156,7 @@ void ExchangePage::showContact() {
 
 void ExchangePage::ShowChargeBindMobileDetail() {
     engine::Node& dialog = m_panel.get("commitcontactPanel");
-    if (std::string phone = m_strBindPhone; phone.size() > kFirstHiddenDigit + kHiddenDigits) {
-        dialog.get<Text>("Text_PhoneNum").setText(phone.replace(kFirstHiddenDigit, kHiddenDigits, kHiddenDigits, '*'));
-    }
+    dialog.get<Text>("Text_PhoneNum").setText(maskedPhone(m_strBindPhone));
     dialog.setVisible(true);
 }
 

@@ -40,7 +40,7 @@ bool AwardPage::OnRespGetAward(const st_GetAward& reply) {
     }
     if (reply.awardId == kAwardAccountUpgraded) {
         PlayCoinAnimation();
-        m_context.showFadeOutTip("升级成功，并获得" + m_context.player().bindBonus + "欢乐豆奖励！");
+        m_context.showFadeOutTip("升级成功，并获得" + m_context.player().m_strBindBonus + "欢乐豆奖励！");
     } else {
         m_box.get<engine::BitmapText>("text_award_beans").setText('+' + std::to_string(reply.beans));
         ShowTaskGetAwardOKResultBox(true);

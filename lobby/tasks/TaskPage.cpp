@@ -84,10 +84,8 @@ void TaskPage::OnRespGetAward(const st_GetAward& reply) {
 }
 
 void TaskPage::OnRespUserGetTaskInfo(std::string_view counters) {
-    for (const std::string& entry : CBaseFunc::stovs(counters, "|")) {
-        const std::vector<std::string> parts = CBaseFunc::stovs(entry, ":");
-        if (parts.size() != 2) continue;
-        for (GameTasks& tasks : m_games) tasks.setCounter(parts[0], CBaseFunc::ston(parts[1]));
+    for (const auto& [key, value] : CBaseFunc::entries(counters)) {
+        for (GameTasks& tasks : m_games) tasks.setCounter(key, CBaseFunc::ston(value));
     }
     const bool areStepsKnown = std::ranges::all_of(m_games, &GameTasks::hasAllDailySteps);
     for (GameTasks& tasks : m_games) {
@@ -113,7 +111,7 @@ void TaskPage::RefresSysTaskPanel() {
     const engine::Node& rows = m_panel.get("SysTaskPanel");
     const bool guest = m_context.player().isGuest();
     rows.get("img_update_task").setVisible(guest);
-    rows.get<engine::Text>("sys_update").setText(m_context.player().bindBonus);
+    rows.get<engine::Text>("sys_update").setText(m_context.player().m_strBindBonus);
     rows.get("img_bg_sysT").setPosition(rows.get(guest ? "pt_sys_node2" : "pt_sys_node1").position());
     rows.get("img_bg_sysF").setPosition(rows.get(guest ? "pt_sys_node3" : "pt_sys_node2").position());
     for (GameTasks& tasks : m_games) tasks.RefresSysTaskPanel();

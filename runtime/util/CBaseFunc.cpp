@@ -31,6 +31,15 @@ std::string CBaseFunc::md_vstos(std::span<const std::string> pieces, std::string
     return std::string(separator) + vstos(pieces, separator);
 }
 
+std::vector<std::pair<std::string, std::string>> CBaseFunc::entries(std::string_view text, std::string_view separator) {
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const std::string& piece : stovs(text, separator)) {
+        std::vector<std::string> parts = stovs(piece, ":");
+        if (parts.size() == 2) found.emplace_back(std::move(parts[0]), std::move(parts[1]));
+    }
+    return found;
+}
+
 std::string CBaseFunc::replace(std::string& text, std::string_view from, std::string_view to) {
     if (!from.empty()) text = vstos(stovs(text, from), to);
     return text;

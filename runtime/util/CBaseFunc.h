@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// Splitting, joining and reading numbers. Texts are bytes, in whatever charset the caller holds them.
@@ -21,6 +22,9 @@ public:
     /// The same for a text that names its own separator in its first character.
     static std::vector<std::string> md_stovs(std::string_view text);
     static std::string md_vstos(std::span<const std::string> pieces, std::string_view separator);
+
+    /// The pieces that are one key and one value joined by ":", in order. Any other piece is left out.
+    static std::vector<std::pair<std::string, std::string>> entries(std::string_view text, std::string_view separator = "|");
 
     /// Replaces in place, never looking into what it has just inserted, and returns the result.
     static std::string replace(std::string& text, std::string_view from, std::string_view to);

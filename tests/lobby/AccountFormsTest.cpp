@@ -83,7 +83,7 @@ TEST_F(AccountForm, EachBoxSaysWhatIsWrongWithItsText) {
         for (const std::string& button : CBaseFunc::stovs(row.button, " ")) tap(button);
         type(row.box, row.typed);
         EXPECT_EQ(tip(), row.tip) << row.box << ": " << row.typed;
-        untilGone("FadeOutTipsNode");
+        until([&] { return tip().empty(); });
     }
     EXPECT_THAT(m_loginServer.take(), IsEmpty());
 }

@@ -15,6 +15,7 @@ protected:
         char gender = '1';
         int relief = 0;
         int reliefsLeft = 0;
+        std::uint32_t userId = kUserId;
     };
 
     /// Waits for the client's login or guest registration, and accepts it.
@@ -30,7 +31,7 @@ protected:
                     .u8(welcome.gender)
                     .u8(welcome.guest)
                     .zeros(1)
-                    .u32(kUserId)
+                    .u32(welcome.userId)
                     .zeros(8)
                     .u32(welcome.beans)
                     .u32(welcome.relief)
@@ -70,5 +71,6 @@ protected:
 
     /// The text in the message box, or "" when it is hidden.
     std::string messageBox() { return shown("msgBoxNode") ? text("msgBoxNode/lbl_msg") : ""; }
-    std::string tip() { return shown("FadeOutTipsNode") ? text("lbl_tips") : ""; }
+    /// The tip, or "" once it has faded.
+    std::string tip() { return shown("FadeOutTipsNode") && node("fadeOutTipsPanel").opacity() > 0 ? text("lbl_tips") : ""; }
 };

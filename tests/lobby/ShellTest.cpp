@@ -71,6 +71,27 @@ TEST_F(LobbyShell, ALostConnectionIsToldAndDialledAgainAfterTenSeconds) {
     EXPECT_EQ(m_loginServer.connections(), 2);
 }
 
+TEST_F(LobbyShell, ALoginByHandTakesThePlaceOfTheOneThatWasDue) {
+    logIn();
+    m_loginServer.drop();
+    until("msgBoxNode");
+    for (const char* button : {"btn_msg_confirm", "btn_userFace", "btn_switch_account", "btn_login_guest"}) tap(button);
+    logIn();
+    wait(15'000);
+    EXPECT_EQ(m_loginServer.connections(), 2);
+}
+
+TEST_F(LobbyShell, ASecondRoomTappedWithinHalfASecondIsTheOneEntered) {
+    logInAndListRooms(5000);
+    tap("btn_game_dg4");
+    tap("selectRoomPanel/0");
+    wait(400);
+    tap("selectRoomPanel/1");
+    wait(400);
+    EXPECT_EQ(scene(), SCENE_BASE);
+    untilScene(SCENE_MAIN, 200);
+}
+
 TEST_F(LobbyShell, RoomsShowTheFirstFourServersWithTheInstallationsExtraPlayers) {
     java().setAnswer("GetRoomConfig", "1|2|3|4|5");
     logInAndListRooms(0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Missing.h"
+#include "engine/widgets/EditBox.h"
 #include "runtime/platform/MsgBoxInvoke.h"
 #include "tools/drive/Client.h"
 #include "tools/drive/Error.h"
@@ -85,7 +86,10 @@ Json doUntil(Client& client, const Words& words) {
 }
 
 Json doGet(Client&, const Words& words) {
-    return describeNode(&nodeAt(words[1]));
+    // An edit box has the name of the picture that it stands on, and is the one of the two that has something to say.
+    const engine::Node& node = nodeAt(words[1]);
+    const engine::Node* box = dynamic_cast<const engine::EditBox*>(node.childByName(node.name()));
+    return describeNode(box ? box : &node);
 }
 
 Json doTree(Client&, const Words&) {

@@ -103,8 +103,17 @@ std::vector<Node*> shownNodes() {
     return scene ? shownBelow(*scene) : std::vector<Node*>{};
 }
 
+engine::Widget* shownButton(std::string_view callbackName) {
+    for (Node* node : shownNodes()) {
+        auto* widget = dynamic_cast<engine::Widget*>(node);
+        if (widget && !callbackName.empty() && widget->callbackName() == callbackName) return widget;
+    }
+    return nullptr;
+}
+
 void tap(std::string_view path) {
-    tapNode(nodeAt(path), path);
+    Node* button = findNode(path) ? nullptr : shownButton(path);
+    tapNode(button ? *button : nodeAt(path), path);
 }
 
 void type(std::string_view path, std::string_view text) {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Node.h"
+#include "engine/widgets/Widget.h"
 #include "framework/ui/uiCardList.h"
 
 /// The running scene as a player meets it: eyes, a finger and a keyboard. No time passes here. A path is node names
@@ -19,7 +19,10 @@ bool isShown(std::string_view path);
 /// Parents before their children, siblings in drawing order.
 std::vector<engine::Node*> shownNodes();
 
-/// Scrolls the node into view and touches its centre.
+/// The first shown widget whose click goes by that name; null when there is none.
+engine::Widget* shownButton(std::string_view callbackName);
+
+/// Scrolls the node into view and touches its centre. A path that leads nowhere is tried as a callback name.
 void tap(std::string_view path);
 
 /// Replaces the text of the edit box or text field at or below the node, and ends the editing.

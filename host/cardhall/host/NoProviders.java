@@ -6,6 +6,8 @@ public final class NoProviders implements Providers {
     private static final int SHARE_WECHAT_MOMENTS = 2;
     private static final int SHARE_QQ_FRIEND = 3;
     private static final int SHARE_QQ_ZONE = 4;
+    private static final int INVITE_WECHAT_MOMENTS = 7;
+    private static final int INVITE_WECHAT_FRIEND = 8;
 
     private final Reports reports;
 
@@ -31,6 +33,8 @@ public final class NoProviders implements Providers {
         switch (kind) {
             case SHARE_WECHAT_FRIEND:
             case SHARE_WECHAT_MOMENTS:
+            case INVITE_WECHAT_MOMENTS:
+            case INVITE_WECHAT_FRIEND:
                 reports.report(Reports.NO_WECHAT, Reports.INDEX_NO_WECHAT);
                 break;
             case SHARE_QQ_FRIEND:
