@@ -56,7 +56,7 @@ void InvitationPage::open() {
 }
 
 void InvitationPage::enterCode() {
-    const std::string typed = m_codePanel.get("Image_12").text();
+    const std::string typed = m_codePanel.get<engine::EditBox>("Image_12").text();
     if (const auto error = CUserCenter::CheckShareChargeNumberError(typed))
         return m_context.ShowMessageBox(true, *error);
 

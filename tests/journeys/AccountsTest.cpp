@@ -68,8 +68,9 @@ protected:
 
     void expectBalance(std::uint32_t beans) {
         EXPECT_EQ(account().beans, beans);
-        EXPECT_EQ(text("lobbyPanel/beanNum"), std::to_string(beans));
-        EXPECT_EQ(text("userCenterPanel/lbl_beans"), std::to_string(beans));
+        for (const char* label : {"beanNum", "lbl_beans", "rechargePanel/lbl_gold_beans", "lbl_huanle_beans"}) {
+            EXPECT_EQ(text(label), std::to_string(beans)) << label;
+        }
     }
 };
 

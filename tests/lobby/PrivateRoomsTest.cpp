@@ -119,14 +119,14 @@ TEST_F(PrivateRoomsTest, AnOpenRoomIsAskedForWithoutAPasswordAndMayBeGone) {
 TEST_F(PrivateRoomsTest, TheFormKeepsToTheServersTermsAndOutlastsItsSilence) {
     open();
     tap("btn_new_room");
-    EXPECT_THAT(text("img_edit_room"), MatchesRegex("[1-9][0-9]{5}"));
+    EXPECT_THAT(text("img_edit_room/img_edit_room"), MatchesRegex("[1-9][0-9]{5}"));
     EXPECT_FALSE(shown("CheckBox_3"));
     tap("CheckBox_2");
     tap("btn_room_Ok");
     EXPECT_EQ(tip(), "入场欢乐豆不足！");
     tap("CheckBox_1");
     type("img_limit", "999");
-    EXPECT_EQ(text("img_limit"), "1000");
+    EXPECT_EQ(text("img_limit/img_limit"), "1000");
     type("img_edit_room", "");
     tap("btn_room_Ok");
     EXPECT_THAT(sent(106), IsEmpty());
