@@ -12,6 +12,8 @@ namespace {
 /// Below the top of a line. It centres the square of an ideograph, of which 0.88 lies above the baseline.
 constexpr float kBaselineInEms = (kLineHeightInEms - 1) / 2 + 0.88f;
 constexpr float kOverhangInEms = 0.1f;
+/// Thousands of lines fit into one message. Such a text is drawn coarsely, not into gigabytes.
+constexpr float kMostPixels = 8e6f;
 
 int whole(float pixels) {
     return static_cast<int>(std::lround(pixels));
@@ -132,6 +134,7 @@ Rect TextTexture::area() const {
 }
 
 Surface TextTexture::pixels(float density) const {
+    density = std::min(density, std::sqrt(kMostPixels / (size().width * size().height)));
     Surface surface = makeSurface(whole(size().width * density), whole(size().height * density));
     if (!surface) return nullptr;
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/graphics/Pixels.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/TextTexture.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
@@ -53,6 +55,14 @@ TEST(TextLayout, ALabelIsAsLargeAsItsLinesOrAlignsThemInItsBox) {
     EXPECT_EQ(measureText("一二三\n四", {.fontSize = 24}), (Size{72, 60}));
     const TextStyle style{.fontSize = 24, .hAlign = HAlign::Right, .vAlign = VAlign::Top, .box = {200, 100}};
     EXPECT_EQ(layOutText("一二", style).block, (Rect{152, 70, 48, 30}));
+}
+
+TEST(TextTexture, AnEndlessTextTakesBoundedMemory) {
+    const TextStyle style{.fontSize = 24};
+    const TextTexture texture(layOutText(std::string(60, 'W') + std::string(4000, '\n'), style), style);
+    const Surface surface = texture.pixels(1);
+    ASSERT_TRUE(surface);
+    EXPECT_LT(pixelsOf(*surface).size(), 10'000'000u);
 }
 
 }  // namespace
