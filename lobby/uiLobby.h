@@ -40,7 +40,9 @@ private:
     void RegisterListener() override;
     void ReleaseListener() override;
     void DoOnMessageBoxNotify(int notifyId, int index) override;
-    void OnRechargeResultNotify(int notifyId, int result, std::string_view text) override { m_pages->checkout.OnRechargeResultNotify(notifyId, result, text); }
+    void OnRechargeResultNotify(int notifyId, int result, std::string_view text) override {
+        m_pages->checkout.OnRechargeResultNotify(notifyId, result, text);
+    }
     void onBackKey();
 
     // The boxes that uiBase asks for
@@ -117,12 +119,22 @@ private:
         m_pages->invitation.OnRespUserGetSpreaderInfo(info);
     }
 
-    void OnRespUserGetScrollInfo(const CMD_GP_UserBbsScrollResult& reply) override { m_pages->notices.OnRespUserGetScrollInfo(reply); }
-    void OnRespUserGetPopNoticeInfo(const CMD_GP_UserBbsPopResult& reply) override { m_pages->popNotice.OnRespUserGetPopNoticeInfo(reply); }
-    void OnRespUserGetBbsListInfo(const CMD_GP_UserBbsListResult& reply) override { m_pages->notices.OnRespUserGetBbsListInfo(reply); }
+    void OnRespUserGetScrollInfo(const CMD_GP_UserBbsScrollResult& reply) override {
+        m_pages->notices.OnRespUserGetScrollInfo(reply);
+    }
+    void OnRespUserGetPopNoticeInfo(const CMD_GP_UserBbsPopResult& reply) override {
+        m_pages->popNotice.OnRespUserGetPopNoticeInfo(reply);
+    }
+    void OnRespUserGetBbsListInfo(const CMD_GP_UserBbsListResult& reply) override {
+        m_pages->notices.OnRespUserGetBbsListInfo(reply);
+    }
 
-    void OnRespUserGetTaskInfo(const CMD_GP_UserTaskInfoRep& reply) override { m_pages->tasks.OnRespUserGetTaskInfo(reply.counters.view()); }
-    void onRespGetUserQueryConfigResult(std::uint32_t userId, const std::string& setting) override { m_pages->sharing.onRespGetUserQueryConfigResult(userId, setting); }
+    void OnRespUserGetTaskInfo(const CMD_GP_UserTaskInfoRep& reply) override {
+        m_pages->tasks.OnRespUserGetTaskInfo(reply.counters.view());
+    }
+    void onRespGetUserQueryConfigResult(std::uint32_t userId, const std::string& setting) override {
+        m_pages->sharing.onRespGetUserQueryConfigResult(userId, setting);
+    }
 
     void OnRespRankingRecord(const CMD_GP_UserRankingRecord& row) override {
         m_pages->ranking.OnRespRankingRecord(row);
@@ -147,28 +159,56 @@ private:
         m_pages->feedback.onRespGetFeedBackRecordFinish(end);
     }
 
-    void onRespGetUserActivityList(const CMD_GP_UserActivityList& reply) override { m_pages->activities.onRespGetUserActivityList(reply); }
-    void onRespGetUserActivityResult(const CMD_GP_UserActivity& reply) override { m_pages->lottery.onRespGetUserActivityResult(reply); }
-    void onRespGetUserActivityLuckyResult(const CMD_GP_UserActivityLucky& reply) override { m_pages->lottery.onRespGetUserActivityLuckyResult(reply); }
-    void onRespGetUserActivityRecordFinish(int, const std::vector<st_ActivityRecord>& rows) override { m_pages->lottery.RefreshLotteryRecord(rows); }
+    void onRespGetUserActivityList(const CMD_GP_UserActivityList& reply) override {
+        m_pages->activities.onRespGetUserActivityList(reply);
+    }
+    void onRespGetUserActivityResult(const CMD_GP_UserActivity& reply) override {
+        m_pages->lottery.onRespGetUserActivityResult(reply);
+    }
+    void onRespGetUserActivityLuckyResult(const CMD_GP_UserActivityLucky& reply) override {
+        m_pages->lottery.onRespGetUserActivityLuckyResult(reply);
+    }
+    void onRespGetUserActivityRecordFinish(int, const std::vector<st_ActivityRecord>& rows) override {
+        m_pages->lottery.RefreshLotteryRecord(rows);
+    }
 
-    void onRespGetUserCheckLabaResult(int result, const std::string& text) override { m_pages->speaker.onRespGetUserCheckLabaResult(result, text); }
-    void onRespGetUserSendLabaResult(const CMD_GP_UserSendLabaRep& reply) override { m_pages->speaker.onRespGetUserSendLabaResult(reply); }
-    void onRespGetUserSpeakMsgResult(std::uint16_t type, const std::string& text) override { m_pages->speaker.onRespGetUserSpeakMsgResult(type, text); }
+    void onRespGetUserCheckLabaResult(int result, const std::string& text) override {
+        m_pages->speaker.onRespGetUserCheckLabaResult(result, text);
+    }
+    void onRespGetUserSendLabaResult(const CMD_GP_UserSendLabaRep& reply) override {
+        m_pages->speaker.onRespGetUserSendLabaResult(reply);
+    }
+    void onRespGetUserSpeakMsgResult(std::uint16_t type, const std::string& text) override {
+        m_pages->speaker.onRespGetUserSpeakMsgResult(type, text);
+    }
 
     // The shop
     void OnRespSignIn(const st_SignIn& reply) override { m_pages->tasks.OnRespSignIn(reply); }
     void OnRespGetAward(const st_GetAward& reply) override { m_pages->tasks.OnRespGetAward(reply); }
 
-    void OnRespExchangeProduct(int, const std::vector<st_ShopProduct>& goods) override { m_pages->exchange.OnRespExchangeProduct(goods); }
-    void OnRespExchangeInfo(const CMD_GP_UserExchangeInfoRep& reply) override { m_pages->exchange.OnRespExchangeInfo(reply); }
-    void OnRespExchange(const CMD_GP_UserExchangeRep& reply) override { m_pages->exchange.OnRespExchange(reply.succeeded()); }
-    void OnRespExchange_V2(const CMD_GP_UserExchangeRep_V2& reply) override { m_pages->exchange.OnRespExchange(reply.succeeded(), reply.beans); }
-    void OnRespExchangeRecord(int, const std::vector<st_ShopRecord>& records) override { m_pages->exchange.RefreshExchangeRecord(records); }
+    void OnRespExchangeProduct(int, const std::vector<st_ShopProduct>& goods) override {
+        m_pages->exchange.OnRespExchangeProduct(goods);
+    }
+    void OnRespExchangeInfo(const CMD_GP_UserExchangeInfoRep& reply) override {
+        m_pages->exchange.OnRespExchangeInfo(reply);
+    }
+    void OnRespExchange(const CMD_GP_UserExchangeRep& reply) override {
+        m_pages->exchange.OnRespExchange(reply.succeeded());
+    }
+    void OnRespExchange_V2(const CMD_GP_UserExchangeRep_V2& reply) override {
+        m_pages->exchange.OnRespExchange(reply.succeeded(), reply.beans);
+    }
+    void OnRespExchangeRecord(int, const std::vector<st_ShopRecord>& records) override {
+        m_pages->exchange.RefreshExchangeRecord(records);
+    }
 
-    void OnRespRechargeProduct(int result, const std::vector<st_ShopRechargeProduct>& packages) override { m_pages->recharge.OnRespRechargeProduct(result, packages); }
+    void OnRespRechargeProduct(int result, const std::vector<st_ShopRechargeProduct>& packages) override {
+        m_pages->recharge.OnRespRechargeProduct(result, packages);
+    }
     void OnRespOrderProduct(const st_orderProductInfo& order) override { m_pages->checkout.OnRespOrderProduct(order); }
-    void OnRespRechargeResult(const CMD_GP_UserRechargeResult& reply) override { m_pages->checkout.OnRespRechargeResult(reply); }
+    void OnRespRechargeResult(const CMD_GP_UserRechargeResult& reply) override {
+        m_pages->checkout.OnRespRechargeResult(reply);
+    }
     void OnRespCancelOrderResult(const CMD_GP_UserCancelOrderRep&) override {}
 
     std::unique_ptr<LobbyPages> m_pages;

@@ -27,7 +27,8 @@ public:
     virtual Node* rootNode() = 0;
 };
 
-/// Builds nodes from the files that docs/layouts.md describes. A missing or damaged file is reported and builds nothing.
+/// Builds nodes from the files that docs/layouts.md describes. A missing or damaged file is reported and builds
+/// nothing.
 class LayoutLoader {
 public:
     static LayoutLoader& shared();

@@ -143,16 +143,19 @@ Node& add(Node& parent, const LayoutElement& element) {
 
 using Adder = Node& (*)(Node&, const LayoutElement&);
 const Words<Adder> kKinds{
-    {"node", add<Node>},         {"sprite", add<Sprite>},     {"panel", add<Panel>},     {"image", add<ImageView>},
-    {"text", add<Text>},         {"bmtext", add<BitmapText>}, {"button", add<Button>},   {"checkbox", add<CheckBox>},
-    {"slider", add<Slider>},     {"bar", add<LoadingBar>},    {"list", add<ListView>},   {"scroll", add<ScrollView>},
-    {"field", add<TextField>},   {"edit", add<EditBox>},
+    {"node", add<Node>},       {"sprite", add<Sprite>},     {"panel", add<Panel>},   {"image", add<ImageView>},
+    {"text", add<Text>},       {"bmtext", add<BitmapText>}, {"button", add<Button>}, {"checkbox", add<CheckBox>},
+    {"slider", add<Slider>},   {"bar", add<LoadingBar>},    {"list", add<ListView>}, {"scroll", add<ScrollView>},
+    {"field", add<TextField>}, {"edit", add<EditBox>},
 };
 
 void bind(Widget& widget, const LayoutElement& element, LayoutCallbackHandler& handler) {
-    if (const auto name = element.text("touch"); !name.empty()) widget.setTouchCallback(handler.onLocateTouchCallback(name));
-    if (const auto name = element.text("click"); !name.empty()) widget.setClickCallback(handler.onLocateClickCallback(name));
-    if (const auto name = element.text("event"); !name.empty()) widget.setEventCallback(handler.onLocateEventCallback(name));
+    if (const auto name = element.text("touch"); !name.empty())
+        widget.setTouchCallback(handler.onLocateTouchCallback(name));
+    if (const auto name = element.text("click"); !name.empty())
+        widget.setClickCallback(handler.onLocateClickCallback(name));
+    if (const auto name = element.text("event"); !name.empty())
+        widget.setEventCallback(handler.onLocateEventCallback(name));
     widget.setCallbackName(std::string(element.text("click")));
 }
 

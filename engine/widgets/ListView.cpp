@@ -45,8 +45,8 @@ float ListView::leftOf(float itemWidth) const {
 void ListView::onTouchWithin(const Touch& touch) {
     ScrollView::onTouchWithin(touch);
     const std::vector<Node*> items = children();
-    const auto touched =
-        std::ranges::find_if(items, [&](const Node* item) { return item->isVisible() && item->hitTest(touch.location); });
+    const auto touched = std::ranges::find_if(
+        items, [&](const Node* item) { return item->isVisible() && item->hitTest(touch.location); });
     // A drag that the list takes over from an item begins a second time, away from its start.
     if (touched == items.end() || touch.location != touch.start) return;
     m_iTouchedIndex = static_cast<int>(touched - items.begin());

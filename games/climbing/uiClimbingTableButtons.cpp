@@ -7,6 +7,7 @@
 namespace climbing {
 
 TableButtons uiClimbingTable::ownButtons() {
+    // clang-format off
     return {
         {"btn_ready", [this] { getReady(); }},
         {"btn_end_onceMore", [this] { getReady(); }},
@@ -24,6 +25,7 @@ TableButtons uiClimbingTable::ownButtons() {
         {"btn_tuoguan", [this] { SetTrust(true); }},
         {"tuoguanPanel", [this] { endTrust(); }},
     };
+    // clang-format on
 }
 
 void uiClimbingTable::getReady() {

@@ -33,7 +33,10 @@ Action turningOver(const std::string& sheet) {
 }  // namespace
 
 LotteryBoard::LotteryBoard(Node& page, const LotteryFiles& files)
-    : m_page(page), m_prizePanel(page.get("getAward_panel")), m_nothingPanel(page.get("Nothing_panel")), m_files(files) {}
+    : m_page(page),
+      m_prizePanel(page.get("getAward_panel")),
+      m_nothingPanel(page.get("Nothing_panel")),
+      m_files(files) {}
 
 void LotteryBoard::setCounters(std::string_view parameters) {
     std::map<std::string, int> values;

@@ -92,7 +92,8 @@ void RoomsPage::onEnter() {
 }
 
 void RoomsPage::onUpdate() {
-    if (m_iPendingRoom && GetTickCount() - m_iRoomClickTick > kEntryDelayMs) StartGame(*std::exchange(m_iPendingRoom, {}));
+    if (m_iPendingRoom && GetTickCount() - m_iRoomClickTick > kEntryDelayMs)
+        StartGame(*std::exchange(m_iPendingRoom, {}));
 }
 
 void RoomsPage::chooseKind(int kind) {
@@ -159,7 +160,8 @@ void RoomsPage::RefreshRoomList(std::size_t position) {
         addRoomButton(panel, index, servers[index], online);
         total += online;
     }
-    m_kindPanel.get<engine::Text>(widgetsOf(m_vGameKinds[position]).onlineLabel).setText(GetFormatString("%d在线", total));
+    m_kindPanel.get<engine::Text>(widgetsOf(m_vGameKinds[position]).onlineLabel)
+        .setText(GetFormatString("%d在线", total));
 }
 
 void RoomsPage::refreshPrivateCount() {

@@ -15,7 +15,8 @@ void Availability::checkPhone(Applicant form, const std::string& phone) {
 
 void Availability::checkNickname(Applicant form, const std::string& nickname) {
     m_acceptedNicknames.erase(form);
-    if (CUserCenter::CheckNickNameError(nickname)) return m_context.showFadeOutTip("昵称不符合规范，请输入4-16个字符！");
+    if (CUserCenter::CheckNickNameError(nickname))
+        return m_context.showFadeOutTip("昵称不符合规范，请输入4-16个字符！");
     CUserCenter::sharedCUserCenter()->ToCheckNickName(nickname, static_cast<int>(form));
 }
 

@@ -11,7 +11,9 @@ constexpr float kGapSeconds = 0.2f;
 }  // namespace
 
 Marquee::Marquee(engine::Node& band, std::string labelName, const engine::TextStyle& style, int seconds)
-    : m_band(band), m_line(SlidingLine::fill(band.get("lineWindow"), std::move(labelName), style)), m_iSeconds(seconds) {}
+    : m_band(band),
+      m_line(SlidingLine::fill(band.get("lineWindow"), std::move(labelName), style)),
+      m_iSeconds(seconds) {}
 
 void Marquee::show(std::span<const FixedText<100>> lines) {
     if (m_pMarqueeTimer) m_pMarqueeTimer->removeFromParent();
@@ -25,5 +27,6 @@ void Marquee::show(std::span<const FixedText<100>> lines) {
 
 void Marquee::runTextMove(std::size_t index) {
     m_line.show(m_vMarqueeLines[index], static_cast<float>(m_iSeconds) - kGapSeconds);
-    m_pMarqueeTimer = jishiqi::once(m_band, m_iSeconds, [this, index] { runTextMove((index + 1) % m_vMarqueeLines.size()); });
+    m_pMarqueeTimer =
+        jishiqi::once(m_band, m_iSeconds, [this, index] { runTextMove((index + 1) % m_vMarqueeLines.size()); });
 }

@@ -49,5 +49,6 @@ SafeBox::Beans SafeBox::spare() const {
 }
 
 void SafeBox::keep(Beans deposit) {
-    m_iBankDeposit = std::clamp(deposit, std::max<Beans>(m_iTotal - kLargestAmount, 0), std::min(m_iTotal, kLargestAmount));
+    m_iBankDeposit =
+        std::clamp(deposit, std::max<Beans>(m_iTotal - kLargestAmount, 0), std::min(m_iTotal, kLargestAmount));
 }

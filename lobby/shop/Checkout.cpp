@@ -20,8 +20,9 @@ using engine::Text;
 
 /// In the order of the server's switches, which number them from 1.
 constexpr PayChannel kChannels[] = {
-    {"Btn_duanxin", "duanxin", ""},      {"Btn_zhifubao", "zhifubao", "alipay"}, {"Btn_weixin", "weixin", "wx"},
-    {"Btn_yinlian", "yinlian", "upacp"}, {"Btn_apppay", "", ""},
+    {"Btn_duanxin", "duanxin", ""}, {"Btn_zhifubao", "zhifubao", "alipay"},
+    {"Btn_weixin", "weixin", "wx"}, {"Btn_yinlian", "yinlian", "upacp"},
+    {"Btn_apppay", "", ""},
 };
 constexpr const PayChannel* kSms = &kChannels[0];
 constexpr std::size_t kDefaultChannelEntry = std::size(kChannels);
@@ -102,11 +103,13 @@ void Checkout::OnRespOrderProduct(const st_orderProductInfo& order) {
     if (!order.succeeded()) return m_context.showFadeOutTip("获取订单号失败!");
     m_order = order;
 
-    auto package = std::ranges::find(m_vRechargeProducts, static_cast<std::uint32_t>(order.price), &st_ShopRechargeProduct::price);
+    auto package =
+        std::ranges::find(m_vRechargeProducts, static_cast<std::uint32_t>(order.price), &st_ShopRechargeProduct::price);
     if (package == m_vRechargeProducts.end()) package = m_vRechargeProducts.begin();
     const std::string name = fromWire(package != m_vRechargeProducts.end() ? package->name : order.subject);
     engine::Node& confirmation = m_panel.get("ConfirmPlayPanel");
-    confirmation.get<Text>("img_Confirm_bg/shopInfo").setText("购买" + name + "，价格" + yuanText(order.price) + "元。");
+    confirmation.get<Text>("img_Confirm_bg/shopInfo")
+        .setText("购买" + name + "，价格" + yuanText(order.price) + "元。");
     confirmation.setVisible(true);
 }
 
@@ -118,7 +121,8 @@ void Checkout::pay() {
     if (m_pPayChannel == kSms) {
         SysFunc::MsgRecharge(number, m_order.payText.view(), "tw" + std::string(m_order.smsText.view()));
     } else if (m_pPayChannel) {
-        SysFunc::PingRecharge(number, m_order.payText.view(), m_pPayChannel->providerName, fromWire(m_order.subject), m_order.price);
+        SysFunc::PingRecharge(number, m_order.payText.view(), m_pPayChannel->providerName, fromWire(m_order.subject),
+                              m_order.price);
     }
 }
 
@@ -141,7 +145,8 @@ void Checkout::onPayReport(const PayReport& report) {
     m_bPayRefresh = true;
     m_login.LoginAuto();
     endWait("payloadingpannel", OVERTIMER_PAY);
-    if (report.result == kPayFailed || report.result == kPayUnavailable) m_panel.get("PayFailed_Repay").setVisible(true);
+    if (report.result == kPayFailed || report.result == kPayUnavailable)
+        m_panel.get("PayFailed_Repay").setVisible(true);
 }
 
 void Checkout::OnRespRechargeResult(const CMD_GP_UserRechargeResult& reply) {

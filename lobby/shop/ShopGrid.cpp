@@ -25,7 +25,9 @@ void ShopGrid::show(std::size_t count, const Fill& fill) {
 engine::Node& ShopGrid::addCell(std::size_t position) {
     engine::Node& cell = *m_vCells.emplace_back(&engine::addClone(m_view, m_pattern));
     cell.setName(GetFormatString("str_%d", position));
-    cell.get<engine::Widget>("Button_bg").setClickCallback([this, position](engine::Widget&) { m_onClickedEvent(position); });
+    cell.get<engine::Widget>("Button_bg").setClickCallback([this, position](engine::Widget&) {
+        m_onClickedEvent(position);
+    });
 
     const float x = m_view.get(GetFormatString("Node_%d", position % kColumns + 1)).position().x;
     const std::size_t row = position / kColumns;

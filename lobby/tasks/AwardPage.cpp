@@ -53,7 +53,8 @@ bool AwardPage::OnRespGetAward(const st_GetAward& reply) {
 void AwardPage::addToBalance(std::uint32_t beans) {
     const std::string stored = SysFunc::LoadStringData(stored::kBalance);
     if (stored.empty()) return;
-    const std::int64_t sum = std::int64_t{beans} + std::clamp<std::int64_t>(CBaseFunc::ston<std::int64_t>(stored), 0, kMostBeans);
+    const std::int64_t sum =
+        std::int64_t{beans} + std::clamp<std::int64_t>(CBaseFunc::ston<std::int64_t>(stored), 0, kMostBeans);
     m_context.setBalance(static_cast<std::uint32_t>(std::min(sum, kMostBeans)));
 }
 

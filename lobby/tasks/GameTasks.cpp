@@ -65,7 +65,8 @@ void GameTasks::RefresTaskScene() {
 
 void GameTasks::RefresDayProgressBar() const {
     if (m_daily.step >= std::ssize(m_vDaySteps)) return;
-    showProgress({"LoadingBar_fight", "Text_plan", "btn_dotask", "btn_dotask_finish"}, m_game.digit, m_daily, m_vDaySteps[m_daily.step].games);
+    showProgress({"LoadingBar_fight", "Text_plan", "btn_dotask", "btn_dotask_finish"}, m_game.digit, m_daily,
+                 m_vDaySteps[m_daily.step].games);
 }
 
 void GameTasks::RefresSysTaskPanel() {
@@ -74,10 +75,12 @@ void GameTasks::RefresSysTaskPanel() {
     part<Widget>("sys_image", m_game.letter).setImage(GetFormatString("icon_xitong_%d.png", m_system.step));
     part<Text>("systaskName", m_game.letter).setText(GetFormatString(m_game.systemTitle, level.games));
     part<Text>("sys_ward", m_game.letter).setText(std::to_string(level.award));
-    showProgress({"LoadingBar_sys", "sys_Text_plan", "btn_sys_dotask", "btn_dotask_finishsys"}, m_game.letter, m_system, level.games);
+    showProgress({"LoadingBar_sys", "sys_Text_plan", "btn_sys_dotask", "btn_dotask_finishsys"}, m_game.letter, m_system,
+                 level.games);
 }
 
-void GameTasks::showProgress(const RowNames& names, std::string_view suffix, const Progress& progress, int target) const {
+void GameTasks::showProgress(const RowNames& names, std::string_view suffix, const Progress& progress,
+                             int target) const {
     const bool isReached = progress.games >= target;
     part<engine::LoadingBar>(names.bar, suffix).setPercent(isReached ? kFull : percentOf(progress.games, target));
     part<Text>(names.text, suffix).setText(GetFormatString("进度：%d/%d", std::min(progress.games, target), target));

@@ -21,10 +21,16 @@ int dayOfCycle(int daysInARow) {
 }  // namespace
 
 SignInPage::SignInPage(LobbyContext& context, AwardPage& awards)
-    : LobbyPage(context), m_awards(awards), m_row(node("taskPanel/img_bg_singin")), m_box(node("taskPanel/signInPanel")) {}
+    : LobbyPage(context),
+      m_awards(awards),
+      m_row(node("taskPanel/img_bg_singin")),
+      m_box(node("taskPanel/signInPanel")) {}
 
 void SignInPage::addRoutes(ClickRouter& router) {
-    router.on("btn_dotask_signIn", [] { OnBtnSignIn(); }).needsNetwork().needsUserId("您需要先登录才能签到哦。").reports("QX_L_MTQD");
+    router.on("btn_dotask_signIn", [] { OnBtnSignIn(); })
+        .needsNetwork()
+        .needsUserId("您需要先登录才能签到哦。")
+        .reports("QX_L_MTQD");
     router.on("btn_ok_signIn", [this] { ShowCheckInBox(false); }).needsNetwork();
 }
 

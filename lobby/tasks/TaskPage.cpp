@@ -9,8 +9,15 @@
 
 namespace {
 
-constexpr GameTasks::Game kThree{kKindThree, "3", "T", kAwardFirstDailyThree, kAwardFirstSystemThree, "在三人拱房间对战%d局", "在三人拱房间打赢%d局"};
-constexpr GameTasks::Game kFour{kKindMain, "4", "F", kAwardFirstDailyFour, kAwardFirstSystemFour, "在霁沣打拱对战%d局", "在霁沣打拱房间赢%d局"};
+constexpr GameTasks::Game kThree{kKindThree,
+                                 "3",
+                                 "T",
+                                 kAwardFirstDailyThree,
+                                 kAwardFirstSystemThree,
+                                 "在三人拱房间对战%d局",
+                                 "在三人拱房间打赢%d局"};
+constexpr GameTasks::Game kFour{
+    kKindMain, "4", "F", kAwardFirstDailyFour, kAwardFirstSystemFour, "在霁沣打拱对战%d局", "在霁沣打拱房间赢%d局"};
 
 /// A daily task at this step or below keeps the mark on.
 constexpr int kLastMarkedStep = 3;
@@ -42,7 +49,9 @@ void TaskPage::addRoutes(ClickRouter& router) {
 void TaskPage::addRoutes(ClickRouter& router, const GameTasks& tasks) {
     const std::string letter(tasks.game().letter);
     for (const char* name : {"btn_dotask", "btn_dotasksys"}) {
-        router.on(name + letter, [this, &tasks] { m_rooms.chooseKind(tasks.game().kind); }).needsServerList().needsNetwork();
+        router.on(name + letter, [this, &tasks] { m_rooms.chooseKind(tasks.game().kind); })
+            .needsServerList()
+            .needsNetwork();
     }
     router.on("btn_dotask_finish" + letter, [this, &tasks] { m_awards.claim(tasks.dailyAwardId()); });
     router.on("btn_dotask_finishsys" + letter, [this, &tasks] { m_awards.claim(tasks.systemAwardId()); });
@@ -104,7 +113,8 @@ void TaskPage::RefreshTaskStatusTip() {
     m_sharing.SetShowTaskShareItems();
     const auto isMarked = [](const GameTasks& tasks) { return tasks.dailyStep() <= kLastMarkedStep; };
     node("lobbyPanel/img_tag_task")
-        .setVisible(!SignInPage::IsTodaySignin() || std::ranges::any_of(m_games, isMarked) || !SharePage::hasSharedOnWeChatToday());
+        .setVisible(!SignInPage::IsTodaySignin() || std::ranges::any_of(m_games, isMarked) ||
+                    !SharePage::hasSharedOnWeChatToday());
 }
 
 void TaskPage::RefresSysTaskPanel() {

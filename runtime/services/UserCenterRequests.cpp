@@ -171,7 +171,8 @@ void CUserCenter::ToModifyRankingStatus(std::uint32_t userId, bool join) {
 }
 
 void CUserCenter::ToSubmitFeedBack(std::uint32_t userId, std::string_view pictureUrl, std::string_view text) {
-    send(CMD_GP_UserFeedBackReq{userId, fullWireField<128>(pictureUrl), fullWireField<CMD_GP_UserFeedBackReq::kLongestText>(text)});
+    send(CMD_GP_UserFeedBackReq{userId, fullWireField<128>(pictureUrl),
+                                fullWireField<CMD_GP_UserFeedBackReq::kLongestText>(text)});
 }
 
 void CUserCenter::ToGetFeedBackResult(std::uint32_t userId, std::uint32_t page) {

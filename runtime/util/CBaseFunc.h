@@ -24,7 +24,8 @@ public:
     static std::string md_vstos(std::span<const std::string> pieces, std::string_view separator);
 
     /// The pieces that are one key and one value joined by ":", in order. Any other piece is left out.
-    static std::vector<std::pair<std::string, std::string>> entries(std::string_view text, std::string_view separator = "|");
+    static std::vector<std::pair<std::string, std::string>> entries(std::string_view text,
+                                                                    std::string_view separator = "|");
 
     /// Replaces in place, never looking into what it has just inserted, and returns the result.
     static std::string replace(std::string& text, std::string_view from, std::string_view to);

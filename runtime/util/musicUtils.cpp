@@ -30,7 +30,8 @@ void musicUtils::setFilePath(std::string_view path) {
 
 std::string musicUtils::resolve(std::string_view name, bool rawPath) {
     if (rawPath) return std::string(name);
-    if (const auto found = m_sounds.find(withoutPrefix(name)); found != m_sounds.end()) return found->second.getFilePath();
+    if (const auto found = m_sounds.find(withoutPrefix(name)); found != m_sounds.end())
+        return found->second.getFilePath();
     engine::reportMissing("sound", name);
     return {};
 }

@@ -43,7 +43,8 @@ protected:
             if (text && text->starts_with("http://")) address = *text;
         }
         std::string page;
-        engine::HttpClient::shared().get({address}, node("activityNode"), [&](const auto& reply) { page = reply.body; });
+        engine::HttpClient::shared().get({address}, node("activityNode"),
+                                         [&](const auto& reply) { page = reply.body; });
         wait(100);
         return page;
     }

@@ -64,8 +64,14 @@ TEST_F(Callbacks, TheLobbysLayoutAndItsPagesAgree) {
     EXPECT_EQ(without(handled, layout.callbacks), Names{}) << "no button has these";
 
     const Names boundInCode{"Button_bg"};
-    const Names onlyShowState{"btn_findpwd_sendagain", "btn_reg_sendagain", "btn_update_sendagain",
-                              "day_1", "day_2", "day_3", "day_4", "day_5"};
+    const Names onlyShowState{"btn_findpwd_sendagain",
+                              "btn_reg_sendagain",
+                              "btn_update_sendagain",
+                              "day_1",
+                              "day_2",
+                              "day_3",
+                              "day_4",
+                              "day_5"};
     const Names withoutProvider{"Btn_apppay"};
     EXPECT_EQ(without(without(layout.silent, boundInCode), onlyShowState), withoutProvider);
 }
@@ -99,7 +105,8 @@ TEST_P(TableCallbacks, TheLayoutAndTheTableAgree) {
 INSTANTIATE_TEST_SUITE_P(EveryGame, TableCallbacks,
                          testing::Values(Table{997, "DaGunScene.csb"}, Table{998, "DaGunScene3.csb"},
                                          Table{987, "DaGunSceneCY.csb"}, Table{986, "DaGunSceneTS.csb"},
-                                         Table{994, "NiuNiuScene.csb",
+                                         Table{994,
+                                               "NiuNiuScene.csb",
                                                {"btn_change", "btn_exittip_Close", "btn_exittip_Continue",
                                                 "btn_exittip_Leave", "btn_gameSet", "btn_message"}}));
 

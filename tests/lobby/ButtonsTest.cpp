@@ -228,13 +228,15 @@ protected:
     }
 
     void tourTasks() {
-        for (const std::string go : {"btn_dotaskT", "btn_dotaskF", "OnSysTask btn_dotasksysT", "OnSysTask btn_dotasksysF"}) {
+        for (const std::string go :
+             {"btn_dotaskT", "btn_dotaskF", "OnSysTask btn_dotasksysT", "OnSysTask btn_dotasksysF"}) {
             press("btn_task " + go + " btn_back_room");
         }
         press("btn_task btn_dotask_signIn");
         reply(200, Bytes().zeros(8).u16(1).u8(1).u32(20'000));
         press("btn_ok_signIn");
-        for (const char* share : {"btn_dotask_share", "btn_dotask_invate", "btn_dotask_shareQQy", "btn_dotask_invateQQz"}) {
+        for (const char* share :
+             {"btn_dotask_share", "btn_dotask_invate", "btn_dotask_shareQQy", "btn_dotask_invateQQz"}) {
             press(share);
             notify(QX_NOTIFY_ID_WX);
         }
@@ -302,7 +304,8 @@ protected:
 
     /// Several of these end the application, which they do only when the next frame is over.
     void tourLastWords() {
-        for (const char* buttons : {"btn_close_quiteGame", "btn_continue_update_game btn_update_close", "btn_quit_game btn_continue_game"}) {
+        for (const char* buttons :
+             {"btn_close_quiteGame", "btn_continue_update_game btn_update_close", "btn_quit_game btn_continue_game"}) {
             notify(QX_NOTIFY_ID_BACK_KEY);
             press(buttons);
         }

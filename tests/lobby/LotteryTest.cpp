@@ -51,8 +51,9 @@ protected:
     }
 
     void result(int code, int prize, std::string_view picture) {
-        reply(355,
-              Bytes().u32(kActivity).u32(kUserId).u16(code).u32(prize).u32(prize * 10).text("cup", 50).text(picture, 50));
+        reply(
+            355,
+            Bytes().u32(kActivity).u32(kUserId).u16(code).u32(prize).u32(prize * 10).text("cup", 50).text(picture, 50));
     }
 
     std::mutex m_lock;

@@ -1,5 +1,4 @@
 #include "lobby/safebox/SafeBox.h"
-
 #include "tests/lobby/ScriptedLobby.h"
 
 namespace {
@@ -23,8 +22,12 @@ TEST(SafeBox, KeepsTheTotalAndTheReserveWhateverIsDone) {
         {"a deposit is cut to the spare", {9000, 0, 5000}, [](SafeBox& b) { b.setDeposit(4001); }, 5000, 4000, 100},
         {"the total is the reserve", {3000, 2000, 5000}, [](SafeBox&) {}, 3000, 2000, 100},
         {"the total is below it", {1000, 2000, 5000}, [](SafeBox& b) { b.setPercent(100); }, 3000, 0, 0},
-        {"past 31 bits", {2'000'000'001, 2'000'000'000, 1}, [](SafeBox& b) { b.setPercent(75); }, 1'000'000'001,
-         3'000'000'000, 75},
+        {"past 31 bits",
+         {2'000'000'001, 2'000'000'000, 1},
+         [](SafeBox& b) { b.setPercent(75); },
+         1'000'000'001,
+         3'000'000'000,
+         75},
         {"past 32 bits", {kLargest, kLargest, 0}, [](SafeBox& b) { b.setPercent(0); }, kLargest, kLargest, 50},
     };
     for (Case row : cases) {

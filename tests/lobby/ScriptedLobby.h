@@ -72,5 +72,7 @@ protected:
     /// The text in the message box, or "" when it is hidden.
     std::string messageBox() { return shown("msgBoxNode") ? text("msgBoxNode/lbl_msg") : ""; }
     /// The tip, or "" once it has faded.
-    std::string tip() { return shown("FadeOutTipsNode") && node("fadeOutTipsPanel").opacity() > 0 ? text("lbl_tips") : ""; }
+    std::string tip() {
+        return shown("FadeOutTipsNode") && node("fadeOutTipsPanel").opacity() > 0 ? text("lbl_tips") : "";
+    }
 };

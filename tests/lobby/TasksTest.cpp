@@ -21,7 +21,9 @@ protected:
     float percent(std::string_view bar) { return dynamic_cast<engine::LoadingBar&>(node(bar)).percent(); }
 
     /// For the buttons that stand on other pages.
-    void press(std::string_view callback) { dynamic_cast<uiLobby&>(*node("lobbyPanel").parent()).router().click(callback); }
+    void press(std::string_view callback) {
+        dynamic_cast<uiLobby&>(*node("lobbyPanel").parent()).router().click(callback);
+    }
 };
 
 TEST_F(LobbyTasks, TheSignInCycleEndsOnDayFive) {
@@ -121,13 +123,16 @@ TEST_F(LobbyTasks, EachShareCarriesTheServersTextsAndItsOwnPicture) {
         {"btn_pengyou_extend", 7, "", "QX_L_MTWXQ"}, {"btn_weixin_extend", 8, "", "QX_L_MTWXY"},
     };
     logIn();
-    for (const char* entry : {"wx_t|title", "wx_c|text", "wx_a|http://a", "wx_p|wx", "qq_p|qq", "wx_t|a|b"}) setting(kUserId, entry);
+    for (const char* entry : {"wx_t|title", "wx_c|text", "wx_a|http://a", "wx_p|wx", "qq_p|qq", "wx_t|a|b"})
+        setting(kUserId, entry);
     setting(kUserId + 1, "wx_t|stranger");
     EXPECT_EQ(tip(), "账号信息不匹配，请重新登陆！");
 
     for (const auto& [button, kind, picture, event] : cases) {
         press(button);
-        EXPECT_THAT(java().takeCalls(), IsSupersetOf({JavaCall{"UMengOnEvent", {event}}, JavaCall{"SendShare", {"title", "text", "http://a", picture, kind}}}));
+        EXPECT_THAT(java().takeCalls(),
+                    IsSupersetOf({JavaCall{"UMengOnEvent", {event}},
+                                  JavaCall{"SendShare", {"title", "text", "http://a", picture, kind}}}));
     }
     notify(QX_NOTIFY_ID_NO_QQ, 2);
     EXPECT_EQ(messageBox(), "您还未安装QQ程序");

@@ -32,8 +32,7 @@ public final class Store {
     /** A damaged file is set aside and the store starts empty. */
     public Store(Path file) throws IOException {
         this.file = file;
-        Files.createDirectories(
-            file.toAbsolutePath().getParent(),
+        Files.createDirectories(file.toAbsolutePath().getParent(),
             PosixFilePermissions.asFileAttribute(PosixFilePermissions.fromString("rwx------")));
         if (Files.exists(file) && !parse(new String(Files.readAllBytes(file), ISO_8859_1))) setAside();
     }

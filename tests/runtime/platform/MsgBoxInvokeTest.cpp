@@ -1,11 +1,10 @@
-#include "runtime/platform/MsgBoxInvoke.h"
-
 #include <gmock/gmock.h>
 
 #include <atomic>
 #include <latch>
 #include <thread>
 
+#include "runtime/platform/MsgBoxInvoke.h"
 #include "tests/support/MockListener.h"
 
 namespace {

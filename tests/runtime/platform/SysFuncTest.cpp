@@ -1,9 +1,8 @@
-#include "runtime/platform/SysFunc.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/base/TempFolder.h"
 #include "runtime/platform/MemoryJava.h"
+#include "runtime/platform/SysFunc.h"
 #include "runtime/platform/WebInvoke.h"
 
 namespace {

@@ -1,9 +1,8 @@
-#include "runtime/util/Settings.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/base/Files.h"
 #include "engine/base/TempFolder.h"
+#include "runtime/util/Settings.h"
 
 namespace {
 

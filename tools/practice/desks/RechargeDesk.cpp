@@ -23,9 +23,9 @@ struct Package {
 };
 
 constexpr Package kPackages[] = {
-    {1, 200, 20'000, 0, kNoBadge},           {2, 600, 60'000, 3'000, kBestSeller},
-    {3, 1200, 120'000, 10'000, kNoBadge},    {4, 3000, 300'000, 40'000, kRecommended},
-    {5, 6800, 680'000, 120'000, kNoBadge},   {6, 12800, 1'280'000, 320'000, kBestValue},
+    {1, 200, 20'000, 0, kNoBadge},         {2, 600, 60'000, 3'000, kBestSeller},
+    {3, 1200, 120'000, 10'000, kNoBadge},  {4, 3000, 300'000, 40'000, kRecommended},
+    {5, 6800, 680'000, 120'000, kNoBadge}, {6, 12800, 1'280'000, 320'000, kBestValue},
 };
 
 constexpr std::int16_t kOrdered = 1;
@@ -47,7 +47,8 @@ RechargeDesk::RechargeDesk(PracticeServer& server) : Desk(server) {
 
 void RechargeDesk::listPackages(Peer& peer, const CMD_GP_UserMallProductReq&) {
     for (const Package& package : kPackages) {
-        peer.send(CMD_GP_UserMallProductResp_V2{.productId = package.id,
+        peer.send(CMD_GP_UserMallProductResp_V2{
+            .productId = package.id,
             .price = package.fen,
             .badge = package.badge,
             .name = toWire(package.name()),
@@ -66,25 +67,30 @@ void RechargeDesk::order(Peer& peer, const CMD_GP_UserOrderReq& request) {
     const std::string payText = fmt::format("practice-{}-{}", request.userId, number);
     database.run("INSERT INTO orders VALUES (?, ?, ?, ?, ?, ?)",
                  {number, payText, request.userId, package->id, package->beans + package->gift, +kOpen});
-    peer.send(CMD_GP_UserOrderRep{kOrdered, static_cast<std::int32_t>(package->fen), number, payText, toWire(package->name()), number});
+    peer.send(CMD_GP_UserOrderRep{kOrdered, static_cast<std::int32_t>(package->fen), number, payText,
+                                  toWire(package->name()), number});
 }
 
 void RechargeDesk::cancel(Peer& peer, const CMD_GP_UserCancelOrderReq& request) {
-    const int cancelled = m_server.database().run("UPDATE orders SET state = ? WHERE number = ? AND user = ? AND state = ?",
+    const int cancelled =
+        m_server.database().run("UPDATE orders SET state = ? WHERE number = ? AND user = ? AND state = ?",
                                 {+kCancelled, request.orderNumber.view(), peer.userId(), +kOpen});
     peer.send(CMD_GP_UserCancelOrderRep{cancelled ? std::int16_t{0} : kNotCancelled});
 }
 
 bool RechargeDesk::pay(std::string_view orderNumber, std::string_view payText) {
     Database& database = m_server.database();
-    const auto found = database.row("SELECT user, package, beans, state FROM orders WHERE number = ? AND pay_text = ?", {orderNumber, payText});
+    const auto found = database.row("SELECT user, package, beans, state FROM orders WHERE number = ? AND pay_text = ?",
+                                    {orderNumber, payText});
     if (!found) return false;
     const Database::Row& order = *found;
     if (order[3].number != kOpen) return order[3].number == kPaid;
 
     database.run("UPDATE orders SET state = ? WHERE number = ?", {+kPaid, orderNumber});
     const auto buyer = order[0].as<std::uint32_t>();
-    m_server.login().sendTo(buyer, CMD_GP_UserRechargeResult{.productId = order[1].as<std::uint32_t>(), .beans = m_server.accounts().addBeans(buyer, order[2].number)});
+    m_server.login().sendTo(buyer,
+                            CMD_GP_UserRechargeResult{.productId = order[1].as<std::uint32_t>(),
+                                                      .beans = m_server.accounts().addBeans(buyer, order[2].number)});
     return true;
 }
 

@@ -34,8 +34,10 @@ constexpr std::uint8_t kNotEarned = 1;
 }  // namespace
 
 TaskDesk::TaskDesk(PracticeServer& server) : Desk(server) {
-    server.database().run("CREATE TABLE IF NOT EXISTS sign_ins (user INTEGER, day INTEGER, streak INTEGER, UNIQUE (user, day))");
-    server.database().run("CREATE TABLE IF NOT EXISTS awards (user INTEGER, award INTEGER, day INTEGER, UNIQUE (user, award, day))");
+    server.database().run(
+        "CREATE TABLE IF NOT EXISTS sign_ins (user INTEGER, day INTEGER, streak INTEGER, UNIQUE (user, day))");
+    server.database().run(
+        "CREATE TABLE IF NOT EXISTS awards (user INTEGER, award INTEGER, day INTEGER, UNIQUE (user, award, day))");
     server.login().on(this, &TaskDesk::signIn);
     server.login().on(this, &TaskDesk::tellCounters);
     server.login().on(this, &TaskDesk::giveAward);
@@ -45,18 +47,21 @@ TaskDesk::TaskDesk(PracticeServer& server) : Desk(server) {
 void TaskDesk::signIn(Peer& peer, const CMD_GP_UserSignInReq& request) {
     Database& database = m_server.database();
     const std::int64_t today = m_server.schedule().today();
-    const auto before = database.number("SELECT streak FROM sign_ins WHERE user = ? AND day = ?", {request.userId, today - 1});
+    const auto before =
+        database.number("SELECT streak FROM sign_ins WHERE user = ? AND day = ?", {request.userId, today - 1});
     if (database.run("INSERT OR IGNORE INTO sign_ins VALUES (?, ?, ?)", {request.userId, today, before + 1}) == 0) {
         return peer.send(CMD_GP_UserSignIn{});
     }
     const int award = config::kSignInAwards[before % config::kSignInAwards.size()];
-    peer.send(CMD_GP_UserSignIn{static_cast<std::uint16_t>(before + 1), true, m_server.accounts().addBeans(request.userId, award)});
+    peer.send(CMD_GP_UserSignIn{static_cast<std::uint16_t>(before + 1), true,
+                                m_server.accounts().addBeans(request.userId, award)});
 }
 
 void TaskDesk::tellCounters(Peer& peer, const CMD_GP_UserTaskInfoReq& request) {
     std::vector<std::string> counters;
     for (const GameTask& task : kGameTasks) {
-        counters.push_back(fmt::format("{}:{}|{}:{}", task.gamesKey, gamesOf(request.userId, task), task.stepKey, stepsTaken(request.userId, task)));
+        counters.push_back(fmt::format("{}:{}|{}:{}", task.gamesKey, gamesOf(request.userId, task), task.stepKey,
+                                       stepsTaken(request.userId, task)));
     }
     peer.send(CMD_GP_UserTaskInfoRep{request.userId, fmt::format("{}", fmt::join(counters, "|"))});
 }
@@ -64,7 +69,8 @@ void TaskDesk::tellCounters(Peer& peer, const CMD_GP_UserTaskInfoReq& request) {
 void TaskDesk::giveAward(Peer& peer, const CMD_GP_UserGetAwardReq& request) {
     const auto offer = offerOf(request.userId, static_cast<int>(request.awardId));
     if (!offer || !offer->isEarned) return peer.send(CMD_GP_UserGetAward{request.awardId, 0, kNotEarned});
-    if (m_server.database().run("INSERT OR IGNORE INTO awards VALUES (?, ?, ?)", {request.userId, request.awardId, offer->day}) == 0) {
+    if (m_server.database().run("INSERT OR IGNORE INTO awards VALUES (?, ?, ?)",
+                                {request.userId, request.awardId, offer->day}) == 0) {
         return peer.send(CMD_GP_UserGetAward{request.awardId, 0, CMD_GP_UserGetAward::kAlreadyTaken});
     }
     m_server.accounts().addBeans(request.userId, offer->beans);
@@ -80,7 +86,8 @@ void TaskDesk::tellShareTexts(Peer& peer, const CMD_GP_UserQueryConfigReq& reque
         "qq_p|" + m_server.pictureAddress("share.png"),
         "web_url|" + m_server.webAddress() + "/tarnwel/",
     };
-    for (const std::string& setting : settings) peer.send(CMD_GP_UserQueryConfigRep{request.userId, CountedText<258>(toWire(setting))});
+    for (const std::string& setting : settings)
+        peer.send(CMD_GP_UserQueryConfigRep{request.userId, CountedText<258>(toWire(setting))});
 }
 
 std::optional<TaskDesk::Offer> TaskDesk::offerOf(std::uint32_t userId, int awardId) const {
@@ -89,13 +96,15 @@ std::optional<TaskDesk::Offer> TaskDesk::offerOf(std::uint32_t userId, int award
         case kAwardInviteFriend:
         case kAwardShareQQFriend:
         case kAwardShareQQZone: return Offer{config::kShareAward, m_server.schedule().today(), true};
-        case kAwardAccountUpgraded: return Offer{config::kUpgradeBonus, kEver, !m_server.accounts().find(userId)->guest};
+        case kAwardAccountUpgraded:
+            return Offer{config::kUpgradeBonus, kEver, !m_server.accounts().find(userId)->guest};
     }
     for (const GameTask& task : kGameTasks) {
         if (awardId < task.firstAward || awardId >= task.firstAward + std::ssize(task.steps)) continue;
         const int number = awardId - task.firstAward;
         const TaskStep& step = task.steps[number];
-        return Offer{step.award, dayOf(task), number <= stepsTaken(userId, task) && gamesOf(userId, task) >= step.games};
+        return Offer{step.award, dayOf(task),
+                     number <= stepsTaken(userId, task) && gamesOf(userId, task) >= step.games};
     }
     return std::nullopt;
 }
@@ -106,7 +115,8 @@ int TaskDesk::gamesOf(std::uint32_t userId, const GameTask& task) const {
 }
 
 int TaskDesk::stepsTaken(std::uint32_t userId, const GameTask& task) const {
-    return m_server.database().number("SELECT COUNT(*) FROM awards WHERE user = ? AND day = ? AND award >= ? AND award < ?",
+    return m_server.database().number(
+        "SELECT COUNT(*) FROM awards WHERE user = ? AND day = ? AND award >= ? AND award < ?",
         {userId, dayOf(task), task.firstAward, task.firstAward + task.steps.size()});
 }
 

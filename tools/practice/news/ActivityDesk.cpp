@@ -84,19 +84,19 @@ void ActivityDesk::sendList(Peer& peer, const CMD_GP_UserActivityListReq&) {
                       toWire("新玩家送三次机会，之后每玩三局再翻一次。八张牌里藏着最高8888欢乐豆！"),
                       m_server.pictureAddress("lottery.png"), m_server.webAddress() + kLotteryPath});
     list.entries.add({ActivityType::kWebPage, ActivityState::kRunning, kTips, toWire("打拱学堂开课啦"),
-                      toWire("什么时候抢分，什么时候出炸弹？老牌友的五条心得，看完就能用上。"), m_server.pictureAddress("tips.png"),
-                      m_server.webAddress() + kTipsPath});
+                      toWire("什么时候抢分，什么时候出炸弹？老牌友的五条心得，看完就能用上。"),
+                      m_server.pictureAddress("tips.png"), m_server.webAddress() + kTipsPath});
     peer.send(list);
 }
 
 void ActivityDesk::sendLottery(Peer& peer, const CMD_GP_UserActivityReq& request) {
     const Counters counters = countersOf(request.userId);
-    CMD_GP_UserActivity reply{
-        .activityId = request.activityId,
-        .userId = request.userId,
-        .result = request.activityId == kLottery ? kDone : kNoSuchLottery,
-        .names = m_server.pictureAddress("") + kBoardNames,
-        .parameters = fmt::format("m:{}|n:{}|t:{}|u:{}", counters.earned, counters.used, counters.games, kGamesPerDraw)};
+    CMD_GP_UserActivity reply{.activityId = request.activityId,
+                              .userId = request.userId,
+                              .result = request.activityId == kLottery ? kDone : kNoSuchLottery,
+                              .names = m_server.pictureAddress("") + kBoardNames,
+                              .parameters = fmt::format("m:{}|n:{}|t:{}|u:{}", counters.earned, counters.used,
+                                                        counters.games, kGamesPerDraw)};
     for (const std::string_view line : kAnnouncements) reply.lines.add(toWire(line));
     peer.send(reply);
 }

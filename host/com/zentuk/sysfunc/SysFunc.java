@@ -35,7 +35,8 @@ public final class SysFunc implements Reports {
     private SysFunc(Options options) throws IOException {
         this.options = options;
         store = new Store(options.data().resolve("store.txt"));
-        providers = options.practice() == null ? new NoProviders(this) : new PracticeProviders(this, options.practice());
+        providers =
+            options.practice() == null ? new NoProviders(this) : new PracticeProviders(this, options.practice());
     }
 
     /** Opens the stored values and introduces the host to the library, which must be loaded. */
