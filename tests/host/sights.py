@@ -9,6 +9,8 @@ import cairo
 from desktop import HEIGHT, WIDTH, wait_for
 
 WAY_TO_TABLE = ["btn_game_dg4", "selectRoomPanel/0", "btn_ready"]
+# A game pressed before the login has brought the server list is refused with a message box.
+REFUSAL = "btn_msg_confirm"
 MOVES = ["btn_hard", "btn_option", "btn_outCard"]
 
 
@@ -52,11 +54,12 @@ class Player:
         self._buttons = WAY_TO_TABLE + MOVES
         self.clicked = []
 
-        paths = [*self._buttons, "playedCards_1"]
-        script = "wait 3000\n"  # for the login
+        paths = [REFUSAL, *self._buttons, "playedCards_1"]
+        script = f"until {self._buttons[0]} 30000\ntap {self._buttons[0]}\n"  # before the login
         for index, path in enumerate(paths):
             script += f"until {path} 30000\nwait 600\nshot {folder}/{index}.png\nget {path}\n"
-            script += f"tap {path}\n" if path in self._buttons else ""
+            script += f"tap {path}\n" if path in self._buttons or path == REFUSAL else ""
+            script += "wait 3000\n" if path == REFUSAL else ""  # for the login
         rects = [answer["rect"] for answer in drive(build, script, size) if "rect" in answer]
         self._sights = {path: Sight(rects[index], f"{folder}/{index}.png") for index, path in enumerate(paths)}
 
@@ -67,9 +70,8 @@ class Player:
         return min(self._desktop.colours([self._sights["playedCards_1"].top])[0]) > 200
 
     def act(self):
-        """Clicks the button that is furthest on the way, and waits for it to go. It may stay: the lobby lets nobody in
-        before the login."""
-        name = next((name for name in reversed(self._buttons) if self.sees(name)), None)
+        """Closes a refusal, or else clicks the button that is furthest on the way, and waits for it to go."""
+        name = next((name for name in [REFUSAL, *reversed(self._buttons)] if self.sees(name)), None)
         if not name:
             return
         if name == "btn_outCard":

@@ -2,6 +2,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/TempFolder.h"
+#include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/window/Offscreen.h"
 #include "runtime/util/stackCacheUtils.h"
