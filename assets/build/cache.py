@@ -3,6 +3,7 @@
 import fcntl
 import os
 import shutil
+import sys
 import time
 from pathlib import Path
 
@@ -48,7 +49,9 @@ class Cache:
             fcntl.flock(lock, fcntl.LOCK_EX)
             if result.is_dir():
                 return
-            print(f"Making assets/{job.name}", flush=True)
+            # One write, so that the lines of jobs side by side do not run into each other.
+            sys.stdout.flush()
+            os.write(sys.stdout.fileno(), f"Making assets/{job.name}\n".encode())
             draft = result.with_suffix(".draft")
             shutil.rmtree(draft, ignore_errors=True)
             draft.mkdir()
