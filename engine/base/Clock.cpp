@@ -2,11 +2,29 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 namespace engine {
 namespace {
 
+/// With HALL_CLOCK=wrap the system's clock wraps this long after its first reading, as a phone's may at any time.
+constexpr std::uint32_t kWrapAfterMs = 2000;
+
 const Clock* g_pClock = nullptr;
+
+std::uint32_t systemMilliseconds() {
+    const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count());
+}
+
+std::uint32_t systemOffset() {
+    static const std::uint32_t offset = [] {
+        const char* mode = std::getenv("HALL_CLOCK");
+        return mode && std::string_view(mode) == "wrap" ? std::uint32_t{0} - kWrapAfterMs - systemMilliseconds() : 0;
+    }();
+    return offset;
+}
 
 }  // namespace
 
@@ -24,8 +42,7 @@ void useClock(const Clock* clock) {
 
 std::uint32_t tickCount() {
     if (g_pClock) return g_pClock->milliseconds();
-    const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count());
+    return systemMilliseconds() + systemOffset();
 }
 
 }  // namespace engine

@@ -28,7 +28,8 @@ private:
 /// Makes `clock` the time of the whole process; null goes back to the system's monotonic clock.
 void useClock(const Clock* clock);
 
-/// The current reading of the process's clock, in milliseconds.
+/// The current reading of the process's clock, in milliseconds. With HALL_CLOCK=wrap in the environment, the system's
+/// clock starts two seconds before its readings wrap.
 std::uint32_t tickCount();
 
 }  // namespace engine
