@@ -26,7 +26,10 @@ protected:
 
     void OnConnect(int id) override { events.push_back(fmt::format("connect {}", id)); }
     void OnReconnected(int id) override { events.push_back(fmt::format("reconnect {}", id)); }
-    void OnDisconnect(int id) override { events.push_back(fmt::format("disconnect {}", id)); }
+    void OnDisconnect(int id) override {
+        events.push_back(fmt::format("disconnect {}", id));
+        if (onDisconnect) std::exchange(onDisconnect, nullptr)();
+    }
     void OnPacket(int, std::uint16_t main, std::uint16_t sub, Payload payload) override {
         if (onPacket) onPacket();
         events.push_back(fmt::format("{}/{} {}", main, sub, payload.bytes()));
@@ -54,6 +57,7 @@ protected:
     std::vector<std::string> events;
     std::string logged;
     std::function<void()> onPacket;
+    std::function<void()> onDisconnect;
 };
 
 TEST_F(NetManagerTest, AFrameIsHandedOverInTheTickThatCompletesIt) {
@@ -153,6 +157,20 @@ TEST_F(NetManagerTest, ASinkMayCloseOrReplaceItsConnectionFromInsideAMessage) {
     onPacket = nullptr;
     server.send(100, 3, "fresh");
     EXPECT_THAT(tick(), ElementsAre("100/3 fresh"));
+}
+
+TEST_F(NetManagerTest, ASinkMayDialAgainFromInsideADrop) {
+    open();
+    onDisconnect = [this] { dial(SOCKET_GAME); };
+    server.drop();
+    EXPECT_THAT(tick(), ElementsAre("disconnect 2", "connect 2"));
+    net.Send(SOCKET_GAME, 1, 2, "again");
+    EXPECT_THAT(server.take(), ElementsAre(WireMessage{1, 2, "again"}));
+
+    server.stopListening();
+    onDisconnect = [this] { dial(SOCKET_GAME); };
+    EXPECT_FALSE(dial(SOCKET_GAME));
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre("disconnect 2", "disconnect 2"));
 }
 
 TEST_F(NetManagerTest, AHeartBeatFollowsEveryTenSecondsOfFrameTime) {
