@@ -16,15 +16,21 @@ bool Holds(Cards hand, Cards cards) {
 
 TEST(RandomPlays, TheDirectJokerSearchEqualsTheExhaustiveOne) {
     Dealer dealer;
+    std::vector<Cards> selections;
     // Each further joker makes the exhaustive search thirteen times dearer.
     for (const auto& [jokers, rounds] : {std::pair{1, 600}, {2, 200}, {3, 40}, {4, 10}}) {
-        for (int round = 0; round < rounds; ++round) {
-            const Cards cards = dealer.run(jokers);
-            const auto runs = exhaustive::AllRuns(cards);
-            for (int tableType : {CARDTYPE_NONE, CARDTYPE_TWOSTR, CARDTYPE_THREESTR}) {
-                ASSERT_EQ(GetTypeByKing(RankCounts(cards), tableType), exhaustive::Choose(runs, tableType))
-                    << Write(cards) << " over type " << tableType;
-            }
+        for (int round = 0; round < rounds; ++round) selections.push_back(dealer.run(jokers));
+    }
+    // And plays of every shape, of which the jokers seldom make a run.
+    while (selections.size() < 1250) {
+        Cards cards = dealer.play();
+        if (const int jokers = GetKingNum(cards); jokers > 0 && jokers < kMaxJokers) selections.push_back(cards);
+    }
+    for (const Cards& cards : selections) {
+        const auto runs = exhaustive::AllRuns(cards);
+        for (int tableType : {CARDTYPE_NONE, CARDTYPE_TWOSTR, CARDTYPE_THREESTR}) {
+            ASSERT_EQ(GetTypeByKing(RankCounts(cards), tableType), exhaustive::Choose(runs, tableType))
+                << Write(cards) << " over type " << tableType;
         }
     }
 }
