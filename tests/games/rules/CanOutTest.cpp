@@ -93,6 +93,7 @@ TEST(CanOut, AnswersWithTheTypeThatIsPlayed) {
         {kMain, "", CARDTYPE_NONE, "", CARDTYPE_NONE},
         {kTS, "", CARDTYPE_NONE, "wwWW", CARDTYPE_KINGBOMB},
         {kMain, "3", CARDTYPE_INVALID, "2222", CARDTYPE_NONE},
+        {kMain, "3", CARDTYPE_ONE, "", CARDTYPE_NONE},
         {kMain, "334455", CARDTYPE_TWOSTR, "5566wW", CARDTYPE_TWOSTR},
         {kMain, "334455", CARDTYPE_TWOSTR, "777888", CARDTYPE_NONE},
         {kMain, "334455", CARDTYPE_TWOSTR, "77788w", CARDTYPE_NONE},
@@ -110,6 +111,13 @@ TEST(CanOut, TakesZeroPaddedBuffers) {
     EXPECT_EQ(RulesOf(kMain).CanOut(nothing, nine, CARDTYPE_NONE), CARDTYPE_ONE);
     EXPECT_EQ(RulesOf(kMain).CanOut(nine, ten, CARDTYPE_ONE), CARDTYPE_ONE);
     EXPECT_EQ(RulesOf(kMain).CanOut(ten, nine, CARDTYPE_ONE), CARDTYPE_NONE);
+}
+
+TEST(CanOut, CountsTheCardsOfAHandAndNoFurther) {
+    EXPECT_EQ(RulesOf(kMain).GetCardNum(Cards{0, 1, 54, 55, 56, 255}), 3);
+    const Cards tooMany(41, 9);
+    EXPECT_EQ(RulesOf(kMain).GetCardNum(tooMany), 27);
+    EXPECT_EQ(RulesOf(kThreePlayer).GetCardNum(tooMany), 40);
 }
 
 }  // namespace
