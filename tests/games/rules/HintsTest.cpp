@@ -43,6 +43,8 @@ TEST(Hints, RunsShareOutTheJokersAndThoseWithFewestComeFirst) {
                      {"3344", "6 7 wW", "6W7w"},
                      {"QQKK", "KK AA 22", "KKAA"},
                      {"333444", "66 7 wwW", "66w7wW 7wwW 66wwW"},
+                     // Beside a pair with the small joker, a single takes the two others.
+                     {"333444", "66 7 wWW", "66w7WW 7wWW 66wWW"},
                      // The 7 is given the big joker beside a pair of jokers, and keeps it in the next run.
                      {"334455", "55 7 88 99 wwW", "7W8899 8899ww 55ww7W ww7W88 wwW ww5 ww5 7wwW 55wwW 88wwW 99wwW"},
                  });
