@@ -24,6 +24,9 @@ struct TableSetup {
     std::string_view talkElement;
     bool talkIsVoiced = true;
 
+    /// Whether a frame status message that holds no byte is let alone, rather than read as "waiting for ready".
+    bool ignoresEmptyStatus = false;
+
     std::string_view manFace = "player05.png";
     std::string_view womanFace = "player06.png";
 

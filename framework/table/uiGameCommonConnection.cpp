@@ -91,6 +91,7 @@ void uiGameCommon::OnRespFrame(std::uint16_t sub, Payload payload) {
     if (GameFrameSub{sub} == GameFrameSub::kMovingText) {
         ShowMovingText(GB_18030_2000ToUTF_8(payload.textFrom(kMovingTextOffset)));
     } else if (GameFrameSub{sub} == GameFrameSub::kStatus) {
+        if (payload.size() == 0 && m_setup.ignoresEmptyStatus) return;
         m_iGameStatus = payload.read<CMD_GF_GameStatus>()->status;
         if (m_iGameStatus == CMD_GF_GameStatus::kWaitingForReady) onWaitingForReady();
     }

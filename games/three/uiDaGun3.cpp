@@ -12,7 +12,11 @@ namespace {
 
 TableStyle style() {
     return {
-        .setup = {.kindId = kKindThree, .seats = kSeats, .layout = "DaGunScene3.csb", .talkElement = "talklist3"},
+        .setup = {.kindId = kKindThree,
+                  .seats = kSeats,
+                  .layout = "DaGunScene3.csb",
+                  .talkElement = "talklist3",
+                  .ignoresEmptyStatus = true},
         .dealtCards = kHandSize - kBottomCards,
         .figures = {.panel = "GameConfigPanel3",
                     .unusedPanel = "GameConfigPanel4",

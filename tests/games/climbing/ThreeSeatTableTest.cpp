@@ -31,6 +31,7 @@ TEST_F(ThreeSeats, TheBankerTakesTheBottomCardsWhichShowForTenSeconds) {
     deal(kFullHand);
     EXPECT_TRUE(bottomIsFaceDown());
     EXPECT_FALSE(shown("GameConfigPanel3"));
+    shot("backs");
 
     game(102, Bytes().u8(3).u32(0).u32(1).u16(1));
     EXPECT_THAT(tags(), UnorderedElementsAre("zhaungjia_1"));
@@ -156,6 +157,34 @@ TEST_F(ThreeSeats, EveryKindOfEndFillsThePanelAndEndsTrusteeship) {
     end(2);
     EXPECT_THAT(sent(), IsEmpty());
     EXPECT_EQ(text("text_endFanShu"), "逃跑");
+}
+
+TEST_F(ThreeSeats, AWonHandIsCalledOutInTheOwnVoice) {
+    Bytes record;
+    record.u8(1).u8(0).u32(1).raw(field("")).raw(field("5 T 5")).raw(field("")).array({1, 0, 1}, 3);
+    game(113, record.u32(100).u32(0).u32(-200).u32(0).u32(100).u32(0));
+    EXPECT_EQ(heard("m_win"), 1);
+    EXPECT_EQ(heard("lost"), 0);
+    until("winPanel");
+    EXPECT_FALSE(shown("losePanel"));
+    EXPECT_EQ(text("text_endFanShu"), "半拱x1");
+    EXPECT_EQ(text("getNum"), "100");
+    EXPECT_EQ(text("text_endBeanNum_0"), "-200");
+    EXPECT_EQ(image("btn_end_close"), "btn_close01.png");
+    EXPECT_EQ(row("shownCards_0"), "5T5");
+    shot("won3");
+}
+
+/// The own hand must not be taken for over because a status came without its byte.
+TEST_F(ThreeSeats, AStatusFrameWithoutItsByteChangesNothing) {
+    deal("3 4");
+    turn(kOwnChair);
+    fromServer(101, 101);
+    EXPECT_TRUE(shown("gameBtn"));
+    EXPECT_FALSE(shown("btn_ready"));
+
+    fromServer(101, 101, Bytes().u8(0));
+    EXPECT_TRUE(shown("btn_ready"));
 }
 
 }  // namespace
