@@ -6,6 +6,8 @@
 namespace QXDaGunSY {
 namespace {
 
+/// The called card is of the middle size, as at the main table, so its sheet is loaded too: without it the card
+/// would show nothing.
 climbing::TableStyle style() {
     return {
         .setup = {.kindId = kKindSY,
