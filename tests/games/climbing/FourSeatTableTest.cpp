@@ -319,13 +319,14 @@ TEST_P(FourSeatGame, HasItsOwnTextsAndSettings) {
 TEST_F(FourSeats, TheSYEndRecordCountsSpecialBombs) {
     sitDownAt(kKindSY);
     game(113, endRecord(1, 3));
+    game(113, endRecord(1, 3));
     until("winPanel");
     EXPECT_EQ(row("shownCards_3"), "3A9");
     EXPECT_EQ(text("text_endFanShu"), "清×2");
     EXPECT_EQ(text("text_tian_3"), "x1");
     EXPECT_EQ(text("text_7x_2"), "x2");
     EXPECT_EQ(text("text_8x_0"), "x1");
-    EXPECT_EQ(text("text_endBeanNum_1"), "+300");
+    EXPECT_EQ(text("text_endBeanNum_1"), "+300") << "this hand's score, not the running total";
 }
 
 TEST_F(FourSeats, TheTSEndRecordIsLongerAndShowsTotalsThatASnapshotReplaces) {

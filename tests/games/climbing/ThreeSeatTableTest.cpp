@@ -31,7 +31,7 @@ TEST_F(ThreeSeats, TheBankerTakesTheBottomCardsWhichShowForTenSeconds) {
     deal(kFullHand);
     EXPECT_TRUE(bottomIsFaceDown());
     EXPECT_FALSE(shown("GameConfigPanel3"));
-    shot("backs");
+    shot("bottomBacks");
 
     game(102, Bytes().u8(3).u32(0).u32(1).u16(1));
     EXPECT_THAT(tags(), UnorderedElementsAre("zhaungjia_1"));
@@ -157,6 +157,7 @@ TEST_F(ThreeSeats, EveryKindOfEndFillsThePanelAndEndsTrusteeship) {
     end(2);
     EXPECT_THAT(sent(), IsEmpty());
     EXPECT_EQ(text("text_endFanShu"), "逃跑");
+    EXPECT_EQ(text("loseNum"), "150") << "this hand's score, not the running total";
 }
 
 TEST_F(ThreeSeats, AWonHandIsCalledOutInTheOwnVoice) {
