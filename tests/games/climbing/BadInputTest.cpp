@@ -40,6 +40,10 @@ TEST_P(BadInput, AChairOutsideTheTableOrAShortRecordShowsNothing) {
         game(114, Bytes().u8(2).u8(0).u8(chair));
         game(m_iSeats == 3 ? 126 : 123, Bytes().u8(chair).zeros(10));
         turn(chair);
+        if (m_iSeats == 3) {
+            game(101, Bytes().u8(0).u8(chair).u8(1).raw(field("A")));
+            game(102, Bytes().u8(chair + 1).u32(20).u32(1).u16(1));
+        }
     }
     for (int sub : {106, 113, 115, 119}) game(sub, Bytes().u8(1).u8(1).zeros(3).u8(1));
     game(115, Bytes().u8(1).u8(2).u16(0).u8(2).array({55, 200}, 48));
