@@ -138,6 +138,7 @@ void uiDaGun3::onMsgTableConfig(const CMD_S_TableConfig& config) {
     m_figures.showTrickPoints(false);
 }
 
+/// A countdown of the server's own. The table has a clock for each seat and no other, so the own seat's shows it.
 void uiDaGun3::onMsgClock(const CMD_S_Clock& clock) {
     if (clock.on) m_clocks.StartTimerCount(kOwnLocation, clock.seconds);
 }
