@@ -88,6 +88,7 @@ TEST_F(Accounts, ARegisteredPlayerIsLoggedInAgainAfterARestart) {
     EXPECT_EQ(text("lbl_phonenum"), "138****5678");
     EXPECT_FALSE(enabled("btn_account_update"));
     EXPECT_FALSE(shown("img_updatebg"));
+    expectBalance(account().beans);
     shot("centre-member");
 }
 
@@ -157,6 +158,7 @@ TEST_F(Accounts, NicknameAndSexAreChangedUnlessTheNicknameIsTaken) {
     EXPECT_EQ(text("lbl_uc_sex"), "女");
     tap("btn_back_uc");
     EXPECT_EQ(image("btn_userFace"), "player02.png");
+    expectBalance(account().beans);
 }
 
 TEST_F(Accounts, ARealNameIsAcceptedOnlyWithAValidNumber) {
@@ -173,6 +175,7 @@ TEST_F(Accounts, ARealNameIsAcceptedOnlyWithAValidNumber) {
     untilGone("realnameauthentic");
     EXPECT_EQ(text("lbl_tips"), "恭喜您，认证通过");
     EXPECT_FALSE(enabled("btn_real_name"));
+    expectBalance(account().beans);
 
     tap("btn_switch_account");
     tap("btn_login_guest");
