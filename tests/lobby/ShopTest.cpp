@@ -122,10 +122,12 @@ TEST_F(LobbyShop, OnlyAGrownBalanceAfterThePaymentMeansSuccess) {
 TEST_F(LobbyShop, TheServersResultCountsOnlyForTheChosenPackage) {
     openShop("", {{1, 600}, {2, 1200}});
     tap("str_1/Button_bg");
+    shot("pay_no_channel");
     reply(325, Bytes().u32(0).u32(1).u32(99));
     EXPECT_EQ(text("beanNum"), "20000");
     reply(325, Bytes().u32(-4).u32(2).u32(99));
     EXPECT_EQ(text("text_tip_failed"), "支付失败(-4)!");
+    shot("pay_refused");
     tap("btn_payfailed_ok");
     EXPECT_EQ(text("beanNum"), "20000");
 }
