@@ -152,7 +152,7 @@ TEST_F(Bridge, WithARealServerEveryProviderReportsFailure) {
 
     SysFunc::SendValideCode("13800138000");
     SysFunc::IsValideCode("13800138000", "123456");
-    for (int kind = 1; kind <= 5; ++kind) SysFunc::SendShare("title", "text", "link", "picture", kind);
+    for (int kind = 1; kind <= 6; ++kind) SysFunc::SendShare("title", "text", "link", "picture", kind);
     SysFunc::SendShare("", "a share without a title is not sent", "link", "picture", 1);
     SysFunc::BeginUpdate();
     SysFunc::InstallSo("1_7");

@@ -6,6 +6,7 @@ public final class NoProviders implements Providers {
     private static final int SHARE_WECHAT_MOMENTS = 2;
     private static final int SHARE_QQ_FRIEND = 3;
     private static final int SHARE_QQ_ZONE = 4;
+    private static final int SHARE_WEIBO = 5;
     private static final int INVITE_WECHAT_MOMENTS = 7;
     private static final int INVITE_WECHAT_FRIEND = 8;
 
@@ -41,8 +42,12 @@ public final class NoProviders implements Providers {
             case SHARE_QQ_ZONE:
                 reports.report(Reports.NO_QQ, Reports.INDEX_NO_QQ);
                 break;
-            default:
+            case SHARE_WEIBO:
                 reports.report(Reports.NO_WEIBO, Reports.INDEX_NO_WEIBO);
+                break;
+            default:
+                // A text message has no application that could be missing, so nothing is reported.
+                break;
         }
     }
 
