@@ -65,6 +65,8 @@ TEST_F(Updates, TheBackKeyLeavesThePageButNotTheRequiredUpdateAboveIt) {
 TEST_F(Updates, AnOptionalUpdateMayWaitAndAFailedOneLeavesTheLobbyUsable) {
     publish("1|7");
     wait(5000);
+    shot("update-optional");
+    EXPECT_FALSE(shown("btn_update_exit"));
     tap("btn_update_later");
     tap("btn_setting");
     tap("btn_setting_version");
