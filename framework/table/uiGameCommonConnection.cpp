@@ -8,10 +8,14 @@
 #include "framework/table/uiGameCommon.h"
 #include "runtime/platform/StoredKeys.h"
 #include "runtime/platform/SysFunc.h"
+#include "runtime/services/WireText.h"
 #include "runtime/session/GameDataCache.h"
 #include "runtime/util/GetFormatString.h"
 
 namespace {
+
+/// Of the moving text in gb2312, no more than this is read.
+constexpr std::size_t kMovingTextBytes = 127;
 
 /// The codes with which a server refuses a user whom it believes to be in another room.
 constexpr bool isInAnotherRoom(int code) {
@@ -89,7 +93,7 @@ void uiGameCommon::OnRespGame(std::uint16_t sub, Payload payload) {
 
 void uiGameCommon::OnRespFrame(std::uint16_t sub, Payload payload) {
     if (GameFrameSub{sub} == GameFrameSub::kMovingText) {
-        ShowMovingText(GB_18030_2000ToUTF_8(payload.textFrom(kMovingTextOffset)));
+        ShowMovingText(fromWire(payload.textFrom(kMovingTextOffset).substr(0, kMovingTextBytes)));
     } else if (GameFrameSub{sub} == GameFrameSub::kStatus) {
         if (payload.size() == 0 && m_setup.ignoresEmptyStatus) return;
         m_iGameStatus = payload.read<CMD_GF_GameStatus>()->status;

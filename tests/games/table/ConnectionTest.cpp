@@ -134,6 +134,19 @@ TEST_F(TableConnection, OnlyASystemMessageWithAllThreeBitsRemovesThePlayer) {
     EXPECT_FALSE(m_gameServer.connected());
 }
 
+TEST_F(TableConnection, AMovingTextIsReadForAHundredAndTwentySevenBytesAndNoHalfCharacter) {
+    const auto repeated = [](std::string_view text, int times) {
+        std::string all;
+        for (int i = 0; i < times; ++i) all += text;
+        return all;
+    };
+    openTable(kKindMain);
+    fromServer(101, 300, Bytes().zeros(4).str() + repeated("\xD6\xD0", 100));
+    EXPECT_EQ(text("Text_Task"), repeated("中", 63));
+    fromServer(101, 300, Bytes().zeros(4).str() + "short" + std::string(1, '\0') + "tail");
+    EXPECT_EQ(text("Text_Task"), "short");
+}
+
 TEST_F(TableConnection, LeavingAHandIsAskedAboutAndNotReportedOverABrokenConnection) {
     const std::vector<std::string> wordings = {"Text_query_leave", "Text_query_leave_2", "Text_offline_leave"};
     openTable(kKindSY);
