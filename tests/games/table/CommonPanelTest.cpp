@@ -179,10 +179,15 @@ TEST_F(CommonPanel, SettingsAreReadAndStored) {
 TEST_F(CommonPanel, TheTitleBarComesBackByItselfAndTheTimeIsReadOnceAMinute) {
     sitDown();
     const float restingY = node("LayerPanel").position().y;
+    announce(2, "news");
     tap("btn_change");
     wait(600);
     EXPECT_GT(node("LayerPanel").position().y, restingY);
     EXPECT_TRUE(shown("TaskPanel"));
+    const engine::Rect task = node("TaskPanel").worldRect();
+    EXPECT_LE(task.y + task.height, node("speakerBar").worldRect().y) << "the task comes down clear of the speaker";
+    EXPECT_GE(task.y, node("img_face_3").worldRect().y + node("img_face_3").worldRect().height - 2)
+        << "and no further than the top seat";
     wait(6'000);
     EXPECT_NEAR(node("LayerPanel").position().y, restingY, 0.01);
 
