@@ -47,6 +47,35 @@ TEST_F(Directing, ScenesChangeAtTheEndOfTheFrameAndACoveredOneWaits) {
     EXPECT_TRUE(director.hasEnded());
 }
 
+TEST_F(Directing, ASceneLeftFromAnyOfItsOwnCallbacksFallsSilent) {
+    const std::function<void(Node&, std::function<void()>)> triggers[] = {
+        [](Node& node, auto leave) { node.run(call(leave)); },
+        [](Node& node, auto leave) { node.scheduleOnce("tick", 0.01f, leave); },
+        [this](Node& node, auto leave) { director.post(node, leave); },
+        [this](Node& node, auto leave) {
+            node.listen({.began = [leave](auto&) { return leave(), true; }});
+            director.touches().tap({1, 1});
+        },
+    };
+    for (const auto& trigger : triggers) {
+        director.pushScene(std::make_unique<Diary>("table", events));
+        director.step();
+        Node& node = director.runningScene()->add();
+        trigger(node, [&] {
+            director.popScene();
+            node.run(call(note("action")));
+            node.scheduleOnce("later", 0, note("timer"));
+            director.post(node, note("posted"));
+        });
+        runFor(0.1f);
+        // What was asked for before the frame's actions and timers still runs in it, as the scene is left at its end.
+        const std::vector<std::string> heard = takeEvents();
+        ASSERT_GE(heard.size(), 4u);
+        EXPECT_THAT(std::vector(heard.end() - 2, heard.end()), ElementsAre("table exited", "table destroyed"));
+        EXPECT_EQ(director.runningScene(), &scene);
+    }
+}
+
 TEST_F(Directing, AStoppedLoopHoldsTimeButCanStillEnd) {
     scene.run(after(1, note("due")));
     director.stopLoop();
