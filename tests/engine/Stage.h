@@ -7,6 +7,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "engine/actions/Actions.h"
 #include "engine/base/Files.h"
 #include "engine/base/TempFolder.h"
 #include "engine/graphics/Pixels.h"
@@ -50,6 +51,22 @@ protected:
     }
 
     std::vector<std::string> takeEvents() { return std::exchange(events, {}); }
+
+    /// Each has a node call back from one of the places that callbacks come from: an action, a timer, a posted
+    /// callback and a touch.
+    using CallbackSource = std::function<void(Node&, std::function<void()>)>;
+    std::vector<CallbackSource> callbackSources() {
+        return {
+            [](Node& node, auto callback) { node.run(call(callback)); },
+            [](Node& node, auto callback) { node.scheduleOnce("soon", 0.01f, callback); },
+            [this](Node& node, auto callback) { director.post(node, callback); },
+            [this](Node& node, auto callback) {
+                node.listen({.began = [callback](auto&) { return callback(), true; },
+                             .ended = [this](auto&) { events.emplace_back("touch ended"); }});
+                director.touches().tap({1, 1});
+            },
+        };
+    }
 
     void write(const std::string& name, std::string_view content) {
         ASSERT_TRUE(writeFileAtomically(package.path() + name, content));

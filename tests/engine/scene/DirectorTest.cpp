@@ -48,16 +48,7 @@ TEST_F(Directing, ScenesChangeAtTheEndOfTheFrameAndACoveredOneWaits) {
 }
 
 TEST_F(Directing, ASceneLeftFromAnyOfItsOwnCallbacksFallsSilent) {
-    const std::function<void(Node&, std::function<void()>)> triggers[] = {
-        [](Node& node, auto leave) { node.run(call(leave)); },
-        [](Node& node, auto leave) { node.scheduleOnce("tick", 0.01f, leave); },
-        [this](Node& node, auto leave) { director.post(node, leave); },
-        [this](Node& node, auto leave) {
-            node.listen({.began = [leave](auto&) { return leave(), true; }});
-            director.touches().tap({1, 1});
-        },
-    };
-    for (const auto& trigger : triggers) {
+    for (const CallbackSource& trigger : callbackSources()) {
         director.pushScene(std::make_unique<Diary>("table", events));
         director.step();
         Node& node = director.runningScene()->add();

@@ -89,16 +89,7 @@ TEST_F(Nodes, ReparentingKeepsHandlesAndActions) {
 }
 
 TEST_F(Nodes, ABranchRemovedFromItsOwnCallbackFallsSilentAtOnce) {
-    const std::function<void(Node&, std::function<void()>)> triggers[] = {
-        [](Node& node, auto remove) { node.run(call(remove)); },
-        [](Node& node, auto remove) { node.schedule("tick", 0.001f, remove); },
-        [this](Node& node, auto remove) { director.post(node, remove); },
-        [this](Node& node, auto remove) {
-            node.listen({.began = [remove](auto&) { return remove(), true; }, .ended = [](auto&) { FAIL(); }});
-            director.touches().tap({1, 1});
-        },
-    };
-    for (const auto& trigger : triggers) {
+    for (const CallbackSource& trigger : callbackSources()) {
         Node& panel = scene.add();
         Node& node = panel.add();
         const NodeRef<> handle = node;
