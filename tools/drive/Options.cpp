@@ -1,9 +1,14 @@
 #include "tools/drive/Options.h"
 
+#include <cstdlib>
+
 #include "tools/drive/Error.h"
 
 namespace drive {
 namespace {
+
+constexpr std::uint32_t kUsualFirstReading = 1'000'000;
+constexpr std::uint32_t kMillisecondsBeforeWrap = 20'000;
 
 constexpr int kSmallestSide = 100;
 constexpr int kLargestSide = 8192;
@@ -40,6 +45,11 @@ void apply(Options& options, std::string_view name, std::string_view value) {
 }
 
 }  // namespace
+
+std::uint32_t firstClockReading() {
+    const char* mode = std::getenv("HALL_CLOCK");
+    return mode && std::string_view(mode) == "wrap" ? std::uint32_t{0} - kMillisecondsBeforeWrap : kUsualFirstReading;
+}
 
 Options parseOptions(std::span<const std::string_view> arguments) {
     Options options;

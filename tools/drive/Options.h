@@ -10,6 +10,8 @@
 
 namespace drive {
 
+std::uint32_t firstClockReading();
+
 struct Options {
     /// The login server. Without one, the practice server runs in the process.
     std::optional<NetEngine::Endpoint> server;
@@ -19,7 +21,8 @@ struct Options {
     std::string dataFolder;
     std::uint32_t seed = 1;
     /// The clock's first reading. The client takes a tick of 0 for "not set", as no real device is ever that young.
-    std::uint32_t clock = 1'000'000;
+    /// With HALL_CLOCK=wrap in the environment, the readings wrap 20 s after the first.
+    std::uint32_t clock = firstClockReading();
     int width = 1280;
     int height = 720;
 };
