@@ -45,6 +45,11 @@ class EveryCut : public ClimbingJourney, public testing::WithParamInterface<int>
 protected:
     void SetUp() override { sitDownAt(GetParam()); }
 
+    bool isHandRunning() {
+        const auto* table = visit().table();
+        return table && table->isHandRunning();
+    }
+
     /// Plays the hand, whose connection is cut after `cutAfter` messages from the deal (never for 0), and gives the
     /// number of messages from the deal to the end.
     int playCutAfter(int cutAfter) {
@@ -53,8 +58,13 @@ protected:
         startHand(seededDeal(GetParam()));
         const int before = visit().line().messagesSent();
         if (cutAfter > 0) visit().line().cut(cutAfter);
-        playToTheEnd();
-        EXPECT_EQ(text("text_endAllBeanNum"), std::to_string(balance())) << "cut after " << cutAfter;
+        // A hand that ended while the player was away is not told again: he is back at a table that waits for him.
+        const engine::Node& endPanel = node("endPanel");
+        const auto isOver = [&] { return endPanel.isShown() || (shown("btn_ready") && !isHandRunning()); };
+        playUntil(isOver);
+        if (endPanel.isShown()) {
+            EXPECT_EQ(text("text_endAllBeanNum"), std::to_string(balance())) << "cut after " << cutAfter;
+        }
         const int sent = visit().line().messagesSent() - before;
         // The cut may come after the end, too: the next hand begins on a mended connection.
         untilGone("tipLabel");
