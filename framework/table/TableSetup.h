@@ -31,5 +31,6 @@ struct TableSetup {
     std::string_view womanFace = "player06.png";
 
     float timeOfDayX = 210;
+    float timeOfDayBelowTop = 45;
     engine::Color timeOfDayColor = engine::kWhite;
 };

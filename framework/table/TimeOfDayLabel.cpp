@@ -5,15 +5,16 @@
 
 namespace {
 
-constexpr float kBelowTop = 45;
 constexpr std::uint32_t kRefreshMs = 60'000;
 
 }  // namespace
 
-TimeOfDayLabel::TimeOfDayLabel(float x, engine::Color color) {
+TimeOfDayLabel::TimeOfDayLabel(engine::Vec2 belowTopLeft, engine::Color color) {
     setName("timeOfDay");
     setTextColor(color);
-    setPlacement([x](Node& label) { label.setPosition({x, label.parent()->size().height - kBelowTop}); });
+    setPlacement([belowTopLeft](Node& label) {
+        label.setPosition({belowTopLeft.x, label.parent()->size().height - belowTopLeft.y});
+    });
     refresh();
     scheduleUpdate();
 }

@@ -5,7 +5,8 @@
 /// The time of day near the top of a table, named "timeOfDay". It is read anew once a minute.
 class TimeOfDayLabel final : public engine::Label {
 public:
-    TimeOfDayLabel(float x, engine::Color color);
+    /// `belowTopLeft` is the centre's distance from the left and from the top of the table.
+    TimeOfDayLabel(engine::Vec2 belowTopLeft, engine::Color color);
 
 private:
     void update(float seconds) override;

@@ -26,7 +26,7 @@ bool uiGameCommon::OnCreate() {
     m_chatPanel.build(m_talkList);
     m_settings.InitSetScrollBar();
     m_titleBar.setChangeOffered(true);
-    add<TimeOfDayLabel>(m_setup.timeOfDayX, m_setup.timeOfDayColor);
+    add<TimeOfDayLabel>(engine::Vec2{m_setup.timeOfDayX, m_setup.timeOfDayBelowTop}, m_setup.timeOfDayColor);
     m_speakerBar.InitSpeak();
     m_tips.build();
     m_buttons = ownButtons();

@@ -26,6 +26,7 @@ TableSetup bullSetup() {
                      .manFace = "niuniu_nan.png",
                      .womanFace = "niuniu_nv.png",
                      .timeOfDayX = 1098,
+                     .timeOfDayBelowTop = 59,
                      .timeOfDayColor = {195, 153, 76}};
     setup.sheets.push_back("niuniu.plist");
     return setup;
