@@ -78,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EveryCut, testing::ValuesIn(kClimbingKinds), tes
 TEST_P(EveryCut, TheHandIsFinishedWithTheServersBalance) {
     const int messages = playCutAfter(0);
     ASSERT_GT(messages, 10);
+    RecordProperty("messages", messages);
     for (int cutAfter = 1; cutAfter <= messages; cutAfter += cutEvery()) {
         SCOPED_TRACE("cut after " + std::to_string(cutAfter) + " of " + std::to_string(messages) + " messages");
         playCutAfter(cutAfter);
@@ -133,6 +134,7 @@ protected:
 TEST_F(EveryBullCut, TheRoundIsFinishedWithTheServersBalance) {
     const int messages = playCutAfter(0);
     ASSERT_GT(messages, 10);
+    RecordProperty("messages", messages);
     for (int cutAfter = 1; cutAfter <= messages; cutAfter += cutEvery() / 4 + 1) {
         SCOPED_TRACE("cut after " + std::to_string(cutAfter) + " of " + std::to_string(messages) + " messages");
         playCutAfter(cutAfter);
