@@ -1,5 +1,5 @@
 // Long play on the virtual clock: idle hours in the lobby, rooms entered and left, and hands of all five games. In
-// the lobby between the steps, the scene must hold as many nodes as it did after the warm-up.
+// the lobby between the steps, the scene may hold no more nodes than it did after the warm-up.
 //
 //     HALL_LONG=1 build/bin/journeys --gtest_filter='LongPlay.*'
 //
@@ -8,6 +8,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
@@ -39,6 +41,8 @@ constexpr int kBeans = 20'000;
 constexpr std::uint32_t kHour = 60 * 60'000;
 constexpr std::uint32_t kLongestHand = 20 * 60'000;
 constexpr std::uint32_t kSettling = 15'000;
+constexpr int kSamples = 5;
+constexpr std::uint32_t kBetweenSamples = 2'000;
 
 /// Of those that are up, the player presses the first, and plays a hint at once.
 constexpr std::string_view kMoves[] = {"btn_end_onceMore", "btn_ready", "btn_donotHard", "btn_option",
@@ -63,10 +67,14 @@ bool pressFirstShown(std::span<const std::string_view> names) {
 
 class LongPlay : public Journey {
 protected:
-    /// The nodes of the lobby once it has settled, which it also prints with the heap.
+    /// The fewest nodes that the lobby holds over a few seconds once it has settled, as lines that come and go add a
+    /// node for a while. Prints them with the heap.
     std::size_t look(std::string_view step) {
         wait(kSettling);
-        const std::size_t nodes = countBelow(*engine::Director::shared().runningScene());
+        std::size_t nodes = SIZE_MAX;
+        for (int sample = 0; sample < kSamples; ++sample, wait(kBetweenSamples)) {
+            nodes = std::min(nodes, countBelow(*engine::Director::shared().runningScene()));
+        }
         std::printf("long-play: %.*s %zu %zu\n", static_cast<int>(step.size()), step.data(), nodes,
                     mallinfo2().uordblks);
         std::fflush(stdout);
@@ -101,7 +109,7 @@ protected:
     static Plan plan() { return std::getenv("HALL_LONG") ? kLong : kShort; }
 };
 
-TEST_F(LongPlay, LeavesTheLobbyWithAsManyNodesAsAfterTheWarmUp) {
+TEST_F(LongPlay, LeavesTheLobbyWithNoMoreNodesThanAfterTheWarmUp) {
     const Plan planned = plan();
     untilScene(SCENE_BASE);
     wait(kHour);
@@ -109,17 +117,17 @@ TEST_F(LongPlay, LeavesTheLobbyWithAsManyNodesAsAfterTheWarmUp) {
 
     for (int hour = 1; hour < planned.idleHours; ++hour) {
         wait(kHour);
-        EXPECT_EQ(look("idle"), settled) << "after " << hour + 1 << " hours";
+        EXPECT_LE(look("idle"), settled) << "after " << hour + 1 << " hours";
     }
     for (int entry = 0; entry < planned.roomEntries; ++entry) {
         visit(kKinds[entry % std::size(kKinds)], 0);
         if (entry % 10 == 9) {
-            EXPECT_EQ(look("rooms"), settled) << "after " << entry + 1 << " rooms";
+            EXPECT_LE(look("rooms"), settled) << "after " << entry + 1 << " rooms";
         }
     }
     for (int played = 0, visits = 0; played < planned.hands; played += planned.handsPerVisit, ++visits) {
         visit(kKinds[visits % std::size(kKinds)], planned.handsPerVisit);
-        EXPECT_EQ(look("hands"), settled) << "after " << played + planned.handsPerVisit << " hands";
+        EXPECT_LE(look("hands"), settled) << "after " << played + planned.handsPerVisit << " hands";
     }
 }
 
