@@ -3,10 +3,13 @@
 //
 //     HALL_LONG=1 build/bin/journeys --gtest_filter='LongPlay.*'
 //
-// plays 1,000 hands, enters 200 rooms and idles for 8 hours, and prints "long-play: STEP NODES HEAP" at each look,
-// HEAP being the bytes that the heap holds then. Without HALL_LONG it plays the short form that CI runs.
+// plays 1,000 hands, enters 200 rooms and idles for 8 hours, and prints "long-play: STEP NODES HEAP DATABASE LINES" at
+// each look: the bytes that the heap holds then, those of them that the practice server's database holds, and the
+// lines in the speaker history, which is kept whole by design. Without
+// HALL_LONG it plays the short form that CI runs.
 
 #include <malloc.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -75,8 +78,12 @@ protected:
         for (int sample = 0; sample < kSamples; ++sample, wait(kBetweenSamples)) {
             nodes = std::min(nodes, countBelow(*engine::Director::shared().runningScene()));
         }
-        std::printf("long-play: %.*s %zu %zu\n", static_cast<int>(step.size()), step.data(), nodes,
-                    mallinfo2().uordblks);
+        // What the test's own sound card and Java side have noted down is no part of the client's heap.
+        sounds();
+        java().takeCalls();
+        const GameDataCache& session = *GameDataCache::sharedCache();
+        std::printf("long-play: %.*s %zu %zu %lld %zu\n", static_cast<int>(step.size()), step.data(), nodes,
+                    mallinfo2().uordblks, sqlite3_memory_used(), session.m_vSpeakerHistory.size());
         std::fflush(stdout);
         return nodes;
     }
