@@ -31,6 +31,7 @@ struct TableSetup {
     std::string_view womanFace = "player06.png";
 
     float timeOfDayX = 210;
-    float timeOfDayBelowTop = 45;
+    /// Low enough to stand clear of the speaker bar, which takes the top 38.
+    float timeOfDayBelowTop = 54;
     engine::Color timeOfDayColor = engine::kWhite;
 };

@@ -186,6 +186,8 @@ TEST_F(CommonPanel, TheTitleBarComesBackByItselfAndTheTimeIsReadOnceAMinute) {
     EXPECT_TRUE(shown("TaskPanel"));
     const engine::Rect task = node("TaskPanel").worldRect();
     EXPECT_LE(task.y + task.height, node("speakerBar").worldRect().y) << "the task comes down clear of the speaker";
+    const engine::Rect time = node("timeOfDay").worldRect();
+    EXPECT_LE(time.y + time.height, node("speakerBar").worldRect().y) << "the time stands clear of the speaker";
     EXPECT_GE(task.y, node("img_face_3").worldRect().y + node("img_face_3").worldRect().height - 2)
         << "and no further than the top seat";
     wait(6'000);
