@@ -5,6 +5,7 @@
 #include "engine/base/Missing.h"
 #include "runtime/platform/MsgBoxInvoke.h"
 #include "tools/drive/Error.h"
+#include "tools/drive/Options.h"
 
 using fuzz::Step;
 
@@ -30,7 +31,17 @@ void Journey::TearDown() {
 }
 
 drive::Client& Journey::prepared() {
-    return m_client ? *m_client : m_client.emplace(m_options);
+    if (m_client) return *m_client;
+    // HALL_SIZE=WxH plays the journeys on another screen, where a test keeps the usual one.
+    const drive::Options usual;
+    if (const char* size = std::getenv("HALL_SIZE");
+        size && m_options.width == usual.width && m_options.height == usual.height) {
+        const std::string_view arguments[] = {"--size", size};
+        const drive::Options sized = drive::parseOptions(arguments);
+        m_options.width = sized.width;
+        m_options.height = sized.height;
+    }
+    return m_client.emplace(m_options);
 }
 
 drive::Client& Journey::client() {
