@@ -67,7 +67,8 @@ void BaseSock::Close() {
 
 bool BaseSock::Connect(const std::string& host, std::uint16_t port) {
     if (m_iHandle == kNoHandle) return false;
-    const auto address = resolve(host, port);
+    // Port 0 is no server's, whatever the system would make of dialling it.
+    const auto address = port == 0 ? std::nullopt : resolve(host, port);
     if (!address || !dial(*address)) {
         Close();
         return false;

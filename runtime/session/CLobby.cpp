@@ -1,6 +1,7 @@
 #include "runtime/session/CLobby.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "runtime/net/NetManager.h"
@@ -23,14 +24,19 @@ std::unique_ptr<CLobby>& theLobby() {
     return lobby;
 }
 
+/// A number that is no port stands for port 0, which is never dialled, rather than for another port.
+std::uint16_t portNumber(long long number) {
+    return number > 0 && number <= std::numeric_limits<std::uint16_t>::max() ? static_cast<std::uint16_t>(number) : 0;
+}
+
 Endpoint loginAddress(const std::string& host, int port) {
-    if (!host.empty()) return {host, static_cast<std::uint16_t>(port)};
+    if (!host.empty()) return {host, portNumber(port)};
 
     const std::string remembered = SysFunc::LoadStringData(stored::kLoginHost);
-    if (!remembered.empty()) return {remembered, static_cast<std::uint16_t>(SysFunc::LoadIntData(stored::kLoginPort))};
+    if (!remembered.empty()) return {remembered, portNumber(SysFunc::LoadIntData(stored::kLoginPort))};
 
     const GameDataCache* cache = GameDataCache::sharedCache();
-    return {cache->loginIP(), static_cast<std::uint16_t>(CBaseFunc::ston(cache->loginPort()))};
+    return {cache->loginIP(), portNumber(CBaseFunc::ston<long long>(cache->loginPort()))};
 }
 
 }  // namespace

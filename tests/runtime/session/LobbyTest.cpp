@@ -98,6 +98,7 @@ TEST_F(LobbyTest, AnAcceptedLogonFillsTheCacheAndARefusedOneCarriesTheMessage) {
 }
 
 TEST_F(LobbyTest, AMessageTooShortForItsRecordChangesNothing) {
+    cache.m_dwUserId = 0;  // the cache outlives a test that logs on
     receive(loginServer, 1, 100, logonSuccess().str().substr(0, 119));
     for (const std::uint16_t sub : {100, 101, 102, 103, 105, 107, 109, 111}) receive(loginServer, 2, sub, "short");
     EXPECT_EQ(cache.m_dwUserId, 0u);
@@ -166,6 +167,21 @@ TEST_F(LobbyTest, AnEmptyHostFallsBackOnTheRememberedAddressAndThenOnThePackaged
     lobby.ConnectLoginServer("", 0);
     EXPECT_EQ(packaged.connections(), 1);
     EXPECT_EQ(remembered.connections(), 1);
+}
+
+TEST_F(LobbyTest, APortNumberOutOfRangeDialsNoOtherPort) {
+    ScriptedServer packaged;
+    EXPECT_CALL(login, OnRespConnectLogin(kSessionDisconnected, "断开")).Times(3);
+    cache.set_loginIP(ScriptedServer::kHost);
+    cache.set_loginPort(std::to_string(packaged.port() + 65536));
+    EXPECT_FALSE(lobby.ConnectLoginServer("", 0));
+
+    java.store("LOGIN_IP", ScriptedServer::kHost);
+    java.store("LOGIN_PORT", std::to_string(packaged.port() - 65536));
+    EXPECT_FALSE(lobby.ConnectLoginServer("", 0));
+
+    EXPECT_FALSE(lobby.ConnectLoginServer(ScriptedServer::kHost, packaged.port() + 65536));
+    EXPECT_EQ(packaged.connections(), 0);
 }
 
 TEST_F(LobbyTest, GameMessagesGoToTheirOperations) {
