@@ -102,6 +102,7 @@ TEST(PlayTypes, TSBombs) {
                    {"99999999s", CARDTYPE_8XI, "9", 0, 4},
                    {"999999w", CARDTYPE_BIGBOMB, "9", 0, 1},
                    {"9999999w", CARDTYPE_BIGBOMB, "9", 0, 2},
+                   {"9999999 wW", CARDTYPE_BIGBOMB, "9", 0, 4},
                    {"9999 wwWW", CARDTYPE_BIGBOMB, "9", 0, 2},
                    {"99999999 wwW", CARDTYPE_BIGBOMB, "9", 0, 16},
                    {"99999999 wwWW", CARDTYPE_BIGBOMB, "9", 0, 32},
