@@ -1,3 +1,6 @@
+#include <optional>
+
+#include "engine/scene/Director.h"
 #include "tests/games/rules/CardText.h"
 #include "tests/journeys/ClimbingJourney.h"
 
@@ -5,6 +8,12 @@ using climbing::Read;
 using testing::IsEmpty;
 
 namespace {
+
+std::size_t countBelow(const engine::Node& node) {
+    std::size_t count = 1;
+    for (const engine::Node* child : node.children()) count += countBelow(*child);
+    return count;
+}
 
 class EveryClimbingGame : public ClimbingJourney, public testing::WithParamInterface<int> {
 protected:
@@ -59,6 +68,21 @@ TEST_P(EveryClimbingGame, AHandGoesOnAfterTheConnectionIsCutInTheRoarPhaseAndInP
 
     playToTheEnd();
     EXPECT_EQ(text("text_endAllBeanNum"), std::to_string(balance()));
+}
+
+/// Once the cards are dealt, the rows, marks and clocks of the last hand are gone. Then the table, the own cards left
+/// out, holds as many nodes as it did at the first deal, give or take a line on its way out.
+TEST_P(EveryClimbingGame, HandAfterHandTheTableHoldsNoMoreNodes) {
+    constexpr int kHands = 6;
+    constexpr std::size_t kPassing = 2;
+    std::optional<std::size_t> first;
+    for (int round = 0; round < kHands; ++round) {
+        startHand();
+        const std::size_t nodes = countBelow(*engine::Director::shared().runningScene()) - hand().size();
+        EXPECT_LE(nodes, first.value_or(nodes) + kPassing) << "at the deal of hand " << round + 1;
+        if (!first) first = nodes;
+        playToTheEnd();
+    }
 }
 
 TEST_P(EveryClimbingGame, TheServerPlaysForAPlayerInTrusteeship) {
