@@ -169,4 +169,35 @@ TEST_F(LobbyNews, ALineIsSentOnlyWhenCheckedAndAffordableTwice) {
     EXPECT_EQ(tip(), "老板再发您就破产了，可以充个值先~");
 }
 
+TEST_F(LobbyNews, TheSpeakersCoolDownAndAnOrdersWaitEachEndInTheirOwnTime) {
+    const auto say = [this] {
+        tap("btn_laba");
+        type("Image_input_bg", "hi");
+        reply(365, Bytes().u16(0).u16(2).raw("hi"));
+        tap("btn_send_laba");
+    };
+    logIn({.beans = 1000});
+    configure("lb:10/3/100/60|dx2:1/1/1/1/0/0");
+    say();
+    EXPECT_EQ(untilRequest(362), Bytes().u32(kUserId).u16(8).raw("Seven:hi").str());
+    reply(363, Bytes().u16(0).u32(0).u32(900));
+    say();
+    EXPECT_EQ(tip(), "土豪你太任性啦，喇叭60秒内只允许发一次哟。");
+    tap("btn_close_laba");
+
+    // The order's wait of three seconds spans the end of the cool-down.
+    wait(58'000);
+    tap("btn_mall");
+    reply(361, Bytes().u32(0).u32(1).u32(100).zeros(257));
+    reply(319, Bytes().u32(1));
+    tap("scroll_recahrge/Button_bg");
+    tap("Btn_zhifubao");
+    untilGone("rechargePanel/subInstallPanel", 4100);
+    tap("Button_close_pay");
+    tap("btn_back_recharge");
+
+    say();
+    EXPECT_EQ(untilRequest(362), Bytes().u32(kUserId).u16(8).raw("Seven:hi").str());
+}
+
 }  // namespace

@@ -144,6 +144,23 @@ TEST_F(LobbyShop, RepliesAboutOffersThatAreGoneAreHarmless) {
     EXPECT_EQ(text("beanNum"), "20000");
 }
 
+TEST_F(LobbyShop, ARefusedExchangeSaysSoAndCreditsNothing) {
+    logIn();
+    tap("btn_exchange");
+    reply(300, Bytes().u32(100).u16(0).text("13812345678", 64));
+    m_loginServer.send(4, 341, Bytes().u32(3).u32(10).u32(5).u32(1).text("goods", 64).zeros(128));
+    reply(304, Bytes().u32(1));
+    tap("str_0/Button_bg");
+    tap("btn_detail_ok");
+    EXPECT_EQ(untilRequest(342), Bytes().u32(kUserId).u32(3).str());
+
+    reply(343, Bytes().u16(0).zeros(8).u32(99));
+    EXPECT_EQ(messageBox(), "兑换失败，请稍后再试。");
+    EXPECT_FALSE(shown("remindersuccessPanel"));
+    EXPECT_EQ(text("beanNum"), "20000");
+    EXPECT_THAT(m_loginServer.take(), testing::IsEmpty()) << "nothing to ask for again";
+}
+
 TEST_F(LobbyShop, PicturesFollowTheirPackagesFromListToList) {
     practice::PracticeServer web({});
     const auto package = [&web](int id) {
