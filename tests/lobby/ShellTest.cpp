@@ -33,6 +33,7 @@ TEST_F(LobbyShell, ANewcomerIsRegisteredAsAGuestOneSecondAfterEntry) {
     EXPECT_EQ(image("btn_userFace"), "player02.png");
     EXPECT_EQ(text("BitmapFontLabel_56"), "x3000");
     EXPECT_EQ(text("Text_welfareLost"), "(今日剩余2次)");
+    shot("relief");
     tap("btn_dibao_ok");
     EXPECT_FALSE(shown("msgBoxDibao"));
 }
