@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/base/Files.h"
+#include "runtime/platform/NotifyIds.h"
 #include "tests/lobby/ScriptedLobby.h"
 #include "tools/practice/core/WebServer.h"
 
@@ -138,6 +139,20 @@ TEST_F(Lottery, TheBoardOpensOnlyForItsOwnReplyAndWithEveryFile) {
     details("|lucky|fu", "m:1");
     EXPECT_TRUE(shown("activitydetail"));
     EXPECT_FALSE(shown("loadingNode"));
+}
+
+TEST_F(Lottery, ABoardWhosePicturesComeAfterThePlayerHasLeftStaysShut) {
+    choose();
+    {
+        const std::scoped_lock stalled(m_lock);  // the web host answers nothing until the player has left
+        reply(353, Bytes().u32(kActivity).u32(kUserId).u16(0).u16(0).text(address("|late|fu"), 50).text("m:1", 128));
+        notify(QX_NOTIFY_ID_BACK_KEY);
+        wait(100);
+        tap("btn_activity");
+    }
+    wait(1000);
+    EXPECT_TRUE(shown("activityLayer"));
+    EXPECT_FALSE(shown("activitydetail"));
 }
 
 TEST_F(Lottery, NamesThatLeadOutOfTheFolderAreRefused) {
