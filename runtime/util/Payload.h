@@ -37,8 +37,9 @@ public:
     /// The same for a record of which servers send only the used part: all that is lacking reads as zero.
     template <WireRecord T>
     std::optional<T> readPadded(const auto&... limits) const {
-        std::array<char, wireSize<T>> padded{};
-        if constexpr (wireSize < T >> 0) m_bytes.copy(padded.data(), padded.size());
+        constexpr std::size_t kSize = wireSize<T>;
+        std::array<char, kSize> padded{};
+        if constexpr (kSize != 0) m_bytes.copy(padded.data(), padded.size());
         return decode<T>({padded.data(), padded.size()}, limits...);
     }
 
