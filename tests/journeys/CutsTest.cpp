@@ -2,7 +2,7 @@
 // the second, and so on to the last. Each time the client comes back to the hand, finishes it and shows the server's
 // balance.
 //
-//     HALL_CUT_EVERY=1 build/bin/journeys --gtest_filter='*/EveryCut.*'
+//     HALL_CUT_EVERY=1 build/bin/journeys --gtest_filter='*/EveryCut.*/997'    one game: a journey needs a process
 //
 // Without HALL_CUT_EVERY only every 20th message is tried, as in CI.
 
