@@ -45,9 +45,12 @@ bool Connection::flush() {
     return written.has_value();
 }
 
+// A write is often the first to find that the peer has gone: a heart-beat, or a request that the player makes
+// before the next read. The break is reported by the next poll, as one that a read finds, and never from inside
+// the caller's send, which may itself be running in a handler.
 void Connection::writeQueued() {
     if (!flush()) {
-        m_socket.Close();
+        markBroken();
     } else if (m_strUnsent.size() > kMaxUnsent) {
         engine::log("The peer has left {} bytes unread", m_strUnsent.size());
         markBroken();

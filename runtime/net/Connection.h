@@ -23,7 +23,7 @@ public:
     int handle() const { return m_socket.GetHandle(); }
     bool isOpen() const { return m_socket.isConnected(); }
 
-    /// A write that fails closes the connection, and no poll reports that.
+    /// A write that fails closes the connection, and the next poll reports it broken.
     void send(CommandWord main, CommandWord sub, std::string_view payload = {});
     void sendData(std::string_view bytes);
     /// The message's frame, which must go to sendData before any later one.

@@ -63,13 +63,24 @@ TEST_F(LobbyShell, TheLoginWaitsForANetworkEvenWhileTheClockWraps) {
 }
 
 TEST_F(LobbyShell, ALostConnectionIsToldAndDialledAgainAfterTenSeconds) {
-    logIn();
-    m_loginServer.drop();
-    wait(9'900);
-    EXPECT_EQ(messageBox(), "连接断开，系统正在为您重新连接，请稍候。您也可选择手工登录。");
-    EXPECT_EQ(m_loginServer.connections(), 1);
-    wait(200);
-    EXPECT_EQ(m_loginServer.connections(), 2);
+    // A server that closes is found by the next read; one that resets, by the request that the player makes first.
+    const std::function<void()> losses[] = {
+        [this] { m_loginServer.drop(); },
+        [this] {
+            m_loginServer.reset();
+            tap("btn_rankinglist");
+        },
+    };
+    for (int dialled = 1; const auto& lose : losses) {
+        logIn();
+        lose();
+        wait(9'900);
+        EXPECT_EQ(messageBox(), "连接断开，系统正在为您重新连接，请稍候。您也可选择手工登录。");
+        EXPECT_EQ(m_loginServer.connections(), dialled);
+        wait(200);
+        EXPECT_EQ(m_loginServer.connections(), ++dialled);
+        tap("btn_msg_confirm");
+    }
 }
 
 TEST_F(LobbyShell, ALoginByHandTakesThePlaceOfTheOneThatWasDue) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <ostream>
 #include <utility>
@@ -63,6 +64,14 @@ bool ScriptedServer::connected() {
 
 void ScriptedServer::drop() {
     catchUp();
+    m_client.reset();
+}
+
+void ScriptedServer::reset() {
+    catchUp();
+    if (!m_client) return;
+    const linger abort{.l_onoff = 1, .l_linger = 0};
+    setsockopt(m_client->handle(), SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
     m_client.reset();
 }
 

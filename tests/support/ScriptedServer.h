@@ -47,6 +47,8 @@ public:
 
     /// Closes the current connection.
     void drop();
+    /// Resets it instead, as a peer that has crashed or lost its state does: the client's next write fails.
+    void reset();
     /// Refuses all further connections.
     void stopListening();
 

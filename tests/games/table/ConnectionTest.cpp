@@ -90,6 +90,20 @@ TEST_F(TableConnection, DialsAgainEveryEightSecondsWhileThereIsANetwork) {
     EXPECT_EQ(m_gameServer.connections(), 3);
 }
 
+TEST_F(TableConnection, ARequestThatFindsTheServerGoneBreaksTheConnectionAndDialsAgain) {
+    openTable(kKindThree);
+    sitAt(0);
+    fromServer(101, 101, Bytes().u8(0));
+    ASSERT_TRUE(shown("btn_ready"));
+    m_gameServer.reset();
+    tap("btn_ready");
+    EXPECT_EQ(tableTip(), "系统检测到您网络不稳定");
+    wait(8'100);
+    EXPECT_EQ(tableTip(), "正在重连......");
+    EXPECT_EQ(m_gameServer.connections(), 2);
+    EXPECT_THAT(sent(), ElementsAre(Field(&WireMessage::sub, 2)));
+}
+
 TEST_F(TableConnection, ARoomThatIsNotListedIsAFailedConnection) {
     logIn();
     ISceneFlow::goScene(SCENE_BASE, SCENE_MAIN);

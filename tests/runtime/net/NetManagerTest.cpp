@@ -124,11 +124,63 @@ TEST_F(NetManagerTest, APeerThatNeverReadsIsGivenUp) {
     EXPECT_THAT(tick(), ElementsAre("disconnect 2"));
 }
 
-TEST_F(NetManagerTest, WritingToAPeerThatHasGoneClosesSilently) {
-    open();
-    server.drop();
-    for (int count = 0; count < 3; ++count) net.Send(SOCKET_GAME, 100, 1, "anyone?");
-    EXPECT_THAT(tick(), IsEmpty());
+/// However a write finds that the peer has gone, its sink hears of it once, from the next poll, as of any drop.
+TEST_F(NetManagerTest, AWriteThatFindsThePeerGoneIsReportedByTheNextPoll) {
+    const auto request = [this](int id, std::size_t size = 5) { net.Send(id, 100, 1, std::string(size, 'r')); };
+    const struct {
+        std::string_view write;
+        int id;
+        std::function<void()> before;  ///< what happens before the poll
+        float seconds = 0;
+        std::vector<std::string> heardFirst = {};
+    } cases[] = {
+        {"a request", SOCKET_GAME,
+         [&] {
+             server.reset();
+             request(SOCKET_GAME);
+         }},
+        {"a request on the login connection", SOCKET_LOGIN,
+         [&] {
+             server.reset();
+             request(SOCKET_LOGIN);
+         }},
+        {"requests after a close", SOCKET_GAME,
+         [&] {
+             server.drop();
+             for (int count = 0; count < 3; ++count) request(SOCKET_GAME);
+         }},
+        {"the heart-beat", SOCKET_LOGIN, [&] { server.reset(); }, 10.5},
+        {"a reply to a message",
+         SOCKET_GAME,
+         [&] {
+             server.send(100, 2, "now");
+             onPacket = [&] {
+                 server.reset();
+                 request(SOCKET_GAME);
+             };
+         },
+         0,
+         {"100/2 now"}},
+        {"what waited for the peer to read", SOCKET_GAME,
+         [&] {
+             for (int count = 0; count < 100; ++count) request(SOCKET_GAME, 8176);
+             server.reset();
+         }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.write);
+        open(each.id);
+        each.before();
+        EXPECT_THAT(events, IsEmpty()) << "heard from inside the send";
+
+        std::vector<std::string> heard = each.heardFirst;
+        heard.push_back(fmt::format("disconnect {}", each.id));
+        EXPECT_EQ(tick(each.seconds), heard);
+        onPacket = nullptr;
+        request(each.id);
+        EXPECT_THAT(tick(), IsEmpty());
+        EXPECT_THAT(net.openSockets(), IsEmpty());
+    }
 }
 
 TEST_F(NetManagerTest, AnOverlongPayloadIsNotSentAndLeavesTheStreamWhole) {
