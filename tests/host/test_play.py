@@ -6,8 +6,10 @@ import os
 import pathlib
 import shutil
 import signal
+import socket
 import subprocess
 import tempfile
+import time
 import unittest
 
 import cairo
@@ -54,6 +56,23 @@ class PlayTest(unittest.TestCase):
         )
         self.assertEqual(result.returncode, 1)
         self.assertRegex(result.stdout + result.stderr, rf"\Aplay: .*{reason}.*\n\Z")
+
+    def address_of(self, server):
+        return "%s:%d" % server.getsockname()
+
+    def closed_address(self):
+        with socket.create_server(("127.0.0.1", 0)) as server:
+            return self.address_of(server)
+
+    def unanswered_address(self):
+        """A port whose queue of connections is full, so that the system leaves the next one waiting."""
+        server = self.enterContext(socket.create_server(("127.0.0.1", 0), backlog=0))
+        for _ in range(3):
+            try:
+                self.enterContext(socket.create_connection(server.getsockname(), timeout=0.5))
+            except TimeoutError:
+                return self.address_of(server)
+        self.skipTest("this system answers past a full queue")
 
     def hold_back(self, path):
         """Makes whoever else opens the file wait, as a slow disk would."""
@@ -112,7 +131,15 @@ class PlayTest(unittest.TestCase):
             self.assert_refused(["--server", address], "not an address")
         self.assert_refused(["--fast"], "--help")
         self.assert_refused([], "no display", DISPLAY="")
-        self.assert_refused(["--server", "localhost:1"], "no display", DISPLAY=":64999")
+        with socket.create_server(("127.0.0.1", 0)) as server:
+            self.assert_refused(["--server", self.address_of(server)], "no display", DISPLAY=":64999")
+
+    def test_a_server_that_does_not_answer_is_named_before_anything_is_set_up(self):
+        for address in (self.closed_address(), self.unanswered_address()):
+            started = time.monotonic()
+            self.assert_refused(["--server", address], f"nothing answers at {address}")
+            self.assertLess(time.monotonic() - started, 10)
+        self.assertFalse((self.folder / "cardhall").exists())
 
 
 if __name__ == "__main__":
