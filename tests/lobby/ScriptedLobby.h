@@ -48,13 +48,17 @@ protected:
 
     /// Lists one room, which `m_gameServer` runs. The list ends with `endList`.
     void listRoom(int kind, int serverId, std::string_view rule, int online = 0) {
+        listRoom(m_gameServer, kind, serverId, rule, online);
+    }
+    /// Lists one room that another server runs.
+    void listRoom(const ScriptedServer& room, int kind, int serverId, std::string_view rule, int online = 0) {
         m_loginServer.send(2, 103,
                            Bytes()
                                .u16(0)
                                .u16(kind)
                                .u16(serverId)
                                .u16(0)
-                               .u16(m_gameServer.port())
+                               .u16(room.port())
                                .u32(0)
                                .u32(online)
                                .text(ScriptedServer::kHost, 32)

@@ -9,13 +9,18 @@ class LobbyShell : public ScriptedLobby {
 protected:
     void pressBack() { notify(QX_NOTIFY_ID_BACK_KEY); }
 
+    /// Six rooms of the main game, each on a server of its own, and one of the three-player game and a private room.
     void logInAndListRooms(std::uint32_t beans) {
         logIn({.beans = beans});
-        for (int room = 0; room < 6; ++room) listRoom(997, room + 1, std::to_string(1000 * (room + 1)) + "|x", 10);
+        for (int room = 0; room < std::ssize(m_mainRooms); ++room) {
+            listRoom(m_mainRooms[room], 997, room + 1, std::to_string(1000 * (room + 1)) + "|x", 10);
+        }
         listRoom(998, 10, "", 5);
         listRoom(991, 11, "0", 8);
         endList();
     }
+
+    ScriptedServer m_mainRooms[6];
 };
 
 TEST_F(LobbyShell, ANewcomerIsRegisteredAsAGuestOneSecondAfterEntry) {
@@ -102,6 +107,8 @@ TEST_F(LobbyShell, ASecondRoomTappedWithinHalfASecondIsTheOneEntered) {
     wait(400);
     EXPECT_EQ(scene(), SCENE_BASE);
     untilScene(SCENE_MAIN, 200);
+    until([this] { return m_mainRooms[1].connections() == 1; }, 1'000);
+    EXPECT_EQ(m_mainRooms[0].connections(), 0);
 }
 
 TEST_F(LobbyShell, RoomsShowTheFirstFourServersWithTheInstallationsExtraPlayers) {
