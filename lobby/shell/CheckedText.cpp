@@ -1,5 +1,6 @@
 #include "lobby/shell/CheckedText.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -43,12 +44,16 @@ void CheckedText::settle(bool accepted, std::string asAnswered) {
 }
 
 std::uint32_t TextChecks::send(TextCheckKind kind, CheckedText& text) {
-    m_requests[kind].push_back({&text, ++m_iLastTicket});
+    m_requests[kind].push_back({&text, ++m_iLastTicket, text.askedText()});
     return m_iLastTicket;
 }
 
-CheckedText* TextChecks::answer(TextCheckKind kind) {
+CheckedText* TextChecks::answer(TextCheckKind kind, std::string_view about) {
     std::deque<Request>& requests = m_requests[kind];
+    if (!about.empty()) {
+        const auto named = std::ranges::find(requests, about, &Request::asked);
+        if (named != requests.end()) requests.erase(requests.begin(), named);
+    }
     if (requests.empty()) return nullptr;
     const Request request = requests.front();
     requests.pop_front();

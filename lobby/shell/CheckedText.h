@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/widgets/EditBox.h"
 #include "lobby/shell/LobbyPage.h"
@@ -30,7 +31,9 @@ public:
     void onUpdate() override;
 
     /// The text that the next reply of that kind answers, or null when it has been changed or asked about again since.
-    CheckedText* answer(TextCheckKind kind);
+    /// A reply that names the text it is about answers the oldest question about that text, if any; the questions
+    /// before that one will not be answered.
+    CheckedText* answer(TextCheckKind kind, std::string_view about = {});
 
 private:
     friend class CheckedText;
@@ -38,6 +41,7 @@ private:
     struct Request {
         CheckedText* text;
         std::uint32_t ticket;
+        std::string asked;
     };
 
     std::uint32_t send(TextCheckKind kind, CheckedText& text);

@@ -203,6 +203,24 @@ TEST_F(TextCheck, ATapWaitsSomeSecondsAndALateAnswerCountsForNothing) {
     EXPECT_EQ(calledSince("SendValideCode"), 1);
 }
 
+TEST_F(TextCheck, AnAnswerThatNamesItsTextIsTakenForItsQuestionWhenAnEarlierOneIsNeverAnswered) {
+    openUpgrade();
+    type("img_bg_update_phone_text", kTakenPhone);
+    untilRequest(107);
+    type("img_bg_update_phone_text", kPhone);
+    untilRequest(107);
+    java().takeCalls();
+    tap("btn_update_verifycode");
+    reply(108, availability(true, kPhone));
+    EXPECT_EQ(calledSince("SendValideCode"), 1);
+
+    // One that names none is taken for the oldest question still open.
+    type("img_bg_update_phone_text", kTakenPhone);
+    untilRequest(107);
+    reply(108, availability(false, ""));
+    EXPECT_EQ(tip(), "手机号已被注册，换个手机号试试吧！");
+}
+
 TEST_F(TextCheck, ATapIsForgottenWhenItsFormCloses) {
     openSpeaker();
     type("Image_input_bg", "hi");
