@@ -25,10 +25,7 @@ void CheckedText::forget() {
 }
 
 void CheckedText::lost() {
-    if (m_state != State::kOnItsWay) return;
-    m_state = State::kUnchecked;
-    m_strAsked.clear();
-    m_iTicket = 0;
+    if (m_state == State::kOnItsWay) forget();
 }
 
 void CheckedText::whenChecked(std::function<void()> tap) {
