@@ -31,6 +31,7 @@ struct LobbyPages {
     explicit LobbyPages(uiBase& root) : context(root) {}
 
     LobbyContext context;
+    TextChecks textChecks{context};
 
     // The way to a table
     LoginPage login{context};
@@ -42,7 +43,7 @@ struct LobbyPages {
 
     // Accounts
     AccountForms forms{context.root()};
-    Availability availability{context};
+    Availability availability{context, textChecks};
     SmsVerifier sms{context};
     SwitchAccountPage switchAccount{context, login, forms};
     ResetPasswordPage resetPassword{context, login, switchAccount, sms};
@@ -66,7 +67,7 @@ struct LobbyPages {
     // News and activities
     PopNoticePage popNotice{context, sharing};
     NoticePage notices{context};
-    SpeakerPage speaker{context};
+    SpeakerPage speaker{context, textChecks};
     LotteryPage lottery{context};
     ActivityPage activities{context, lottery};
 

@@ -10,7 +10,8 @@ ModifyPage::ModifyPage(LobbyContext& context, LoginPage& login, Availability& av
       m_availability(availability),
       m_panel(node("uc_modify_panel")),
       m_nicknameBox(m_panel.get<engine::EditBox>("img_nickname")),
-      m_sex(m_panel, "checkbox_man", "checkbox_woman") {}
+      m_sex(m_panel, "checkbox_man", "checkbox_woman"),
+      m_nickname(availability.checks(), TextCheckKind::kNickname, m_nicknameBox) {}
 
 void ModifyPage::addRoutes(ClickRouter& router) {
     const auto open = [this] {
@@ -18,7 +19,7 @@ void ModifyPage::addRoutes(ClickRouter& router) {
         ShowModifyUserInfo(true);
     };
     router.on("btn_modify", open).needsNetwork();
-    router.on("btn_save", [this] { SaveModifyUserInfo(); }).needsNetwork();
+    router.on("btn_save", [this] { m_nickname.whenChecked([this] { SaveModifyUserInfo(); }); }).needsNetwork();
     router.onEdited(m_nicknameBox.name(), [this](engine::EditBox&) { checkNickname(); });
     m_sex.addRoutes(router);
 }
@@ -36,13 +37,13 @@ std::string ModifyPage::newNickname() const {
 
 void ModifyPage::checkNickname() {
     const std::string nickname = newNickname();
-    if (nickname.empty()) return m_availability.forget(Applicant::kModification);
-    m_availability.checkNickname(Applicant::kModification, nickname);
+    if (nickname.empty()) return m_nickname.forget();
+    m_availability.checkNickname(Applicant::kModification, m_nickname);
 }
 
 void ModifyPage::SaveModifyUserInfo() {
     const std::string nickname = newNickname();
-    if (!nickname.empty() && !m_availability.isNicknameAccepted(Applicant::kModification)) {
+    if (!nickname.empty() && !m_nickname.isAccepted()) {
         return m_context.ShowMessageBox(true, "昵称校验未通过,请重新填写。");
     }
     const std::string presentGender = std::to_string(GameDataCache::sharedCache()->m_iGender - '0');

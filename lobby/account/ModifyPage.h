@@ -25,4 +25,5 @@ private:
     engine::Node& m_panel;
     engine::EditBox& m_nicknameBox;
     SexChoice m_sex;
+    CheckedText m_nickname;
 };

@@ -36,8 +36,9 @@ RegisterPage::RegisterPage(LobbyContext& context, LoginPage& login, SwitchAccoun
 void RegisterPage::addRoutes(ClickRouter& router) {
     m_signUp.addRoutes(router);
     router.shows("btn_phone_register", m_signUp.phoneForm().panel());
-    router.on("btn_reg_next", [this] { RegisterNextStep(); }).needsNetwork();
-    router.on("btn_reg_info_confirm", [this] { RegisterPhone(); }).needsNetwork();
+    router.on("btn_reg_next", [this] { m_signUp.whenPhoneChecked([this] { RegisterNextStep(); }); }).needsNetwork();
+    router.on("btn_reg_info_confirm", [this] { m_signUp.whenNicknameChecked([this] { RegisterPhone(); }); })
+        .needsNetwork();
 }
 
 void RegisterPage::RegisterNextStep() {

@@ -46,8 +46,9 @@ void UpgradePage::addRoutes(ClickRouter& router) {
         m_home.hideExit();
         open();
     });
-    router.on("btn_update_next", [this] { checkCode(); }).needsNetwork();
-    router.on("btn_update_info_confirm", [this] { UpdatePhone(); }).needsNetwork();
+    router.on("btn_update_next", [this] { m_signUp.whenPhoneChecked([this] { checkCode(); }); }).needsNetwork();
+    router.on("btn_update_info_confirm", [this] { m_signUp.whenNicknameChecked([this] { UpdatePhone(); }); })
+        .needsNetwork();
 }
 
 void UpgradePage::onConfig(std::string_view key, const std::string& value) {

@@ -1,6 +1,7 @@
 #include "lobby/login/Availability.h"
 
 #include "runtime/services/CUserCenter.h"
+#include "runtime/services/WireText.h"
 
 bool admitPhone(LobbyContext& context, const std::string& phone) {
     const bool wellFormed = !CUserCenter::CheckMobilePhoneNumberError(phone);
@@ -8,30 +9,30 @@ bool admitPhone(LobbyContext& context, const std::string& phone) {
     return wellFormed;
 }
 
-void Availability::checkPhone(Applicant form, const std::string& phone) {
-    m_acceptedPhones.erase(form);
-    if (admitPhone(m_context, phone)) CUserCenter::sharedCUserCenter()->ToCheckUserID(phone, static_cast<int>(form));
+void Availability::checkPhone(Applicant form, CheckedText& phone) {
+    phone.forget();
+    if (!admitPhone(m_context, phone.text())) return;
+    CUserCenter::sharedCUserCenter()->ToCheckUserID(phone.text(), static_cast<int>(form));
+    phone.asked();
 }
 
-void Availability::checkNickname(Applicant form, const std::string& nickname) {
-    m_acceptedNicknames.erase(form);
-    if (CUserCenter::CheckNickNameError(nickname))
+void Availability::checkNickname(Applicant form, CheckedText& nickname) {
+    nickname.forget();
+    if (CUserCenter::CheckNickNameError(nickname.text()))
         return m_context.showFadeOutTip("昵称不符合规范，请输入4-16个字符！");
-    CUserCenter::sharedCUserCenter()->ToCheckNickName(nickname, static_cast<int>(form));
+    CUserCenter::sharedCUserCenter()->ToCheckNickName(nickname.text(), static_cast<int>(form));
+    nickname.asked();
 }
 
-void Availability::forget(Applicant form) {
-    m_acceptedPhones.erase(form);
-    m_acceptedNicknames.erase(form);
-}
-
+// The tag is that of the last check sent, which need not be the one answered; both forms that check phones refuse
+// with the same words.
 void Availability::OnCheckUserID(const CMD_GP_CheckUserIDRep& reply, int tag) {
+    CheckedText* phone = m_checks.answer(TextCheckKind::kAccount, fromWire(reply.account));
+    if (!phone) return;
+    const bool free = reply.result == 0;
+    phone->settle(free);
+    if (free) return;
     const auto form = static_cast<Applicant>(tag);
-    if (reply.result == 0) {
-        m_acceptedPhones.insert(form);
-        return;
-    }
-    m_acceptedPhones.erase(form);
     if (form == Applicant::kAccount) {
         m_context.showFadeOutTip("帐号已被占用，请重新输入！");
     } else if (form == Applicant::kRegistration || form == Applicant::kUpgrade) {
@@ -39,12 +40,10 @@ void Availability::OnCheckUserID(const CMD_GP_CheckUserIDRep& reply, int tag) {
     }
 }
 
-void Availability::OnCheckNickName(const CMD_GP_CheckNickNameRep& reply, int tag) {
-    const auto form = static_cast<Applicant>(tag);
-    if (reply.result == 0) {
-        m_acceptedNicknames.insert(form);
-        return;
-    }
-    m_acceptedNicknames.erase(form);
-    m_context.showFadeOutTip("昵称已被占用，换个更拉风的吧！");
+void Availability::OnCheckNickName(const CMD_GP_CheckNickNameRep& reply, int /*tag*/) {
+    CheckedText* nickname = m_checks.answer(TextCheckKind::kNickname, fromWire(reply.nickname));
+    if (!nickname) return;
+    const bool free = reply.result == 0;
+    nickname->settle(free);
+    if (!free) m_context.showFadeOutTip("昵称已被占用，换个更拉风的吧！");
 }

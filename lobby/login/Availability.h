@@ -1,9 +1,8 @@
 #pragma once
 
-#include <set>
 #include <string>
 
-#include "lobby/shell/LobbyContext.h"
+#include "lobby/shell/CheckedText.h"
 #include "runtime/services/records/AccountRecords.h"
 
 /// The form on whose behalf the server is asked. It travels as the tag of the check.
@@ -15,24 +14,21 @@ inline constexpr char kPhoneUnusable[] = "您的手机号码格式错误或已�
 /// Whether a phone number is well formed. One that is neither that nor empty gets a tip.
 bool admitPhone(LobbyContext& context, const std::string& phone);
 
-/// Asks the server whether a typed phone number or nickname is still free, and remembers for each form whether it was.
-/// From the asking until the answer, it does not count as accepted.
+/// Asks the server whether a typed phone number or nickname is still free, and tells the form's text what it said.
 class Availability {
 public:
-    explicit Availability(LobbyContext& context) : m_context(context) {}
+    Availability(LobbyContext& context, TextChecks& checks) : m_context(context), m_checks(checks) {}
 
-    void checkPhone(Applicant form, const std::string& phone);
-    void checkNickname(Applicant form, const std::string& nickname);
-    void forget(Applicant form);
+    TextChecks& checks() const { return m_checks; }
 
-    bool isPhoneAccepted(Applicant form) const { return m_acceptedPhones.contains(form); }
-    bool isNicknameAccepted(Applicant form) const { return m_acceptedNicknames.contains(form); }
+    /// A text that the server cannot be asked about stays unchecked, with a tip that says why.
+    void checkPhone(Applicant form, CheckedText& phone);
+    void checkNickname(Applicant form, CheckedText& nickname);
 
     void OnCheckUserID(const CMD_GP_CheckUserIDRep& reply, int tag);
     void OnCheckNickName(const CMD_GP_CheckNickNameRep& reply, int tag);
 
 private:
     LobbyContext& m_context;
-    std::set<Applicant> m_acceptedPhones;
-    std::set<Applicant> m_acceptedNicknames;
+    TextChecks& m_checks;
 };

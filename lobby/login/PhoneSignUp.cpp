@@ -12,15 +12,19 @@ PhoneSignUp::PhoneSignUp(LobbyContext& context, const Names& names, SmsVerifier&
       m_infoPanel(context.root().get(names.infoPanel)),
       m_nicknameBox(m_infoPanel.get<EditBox>(names.nicknameBox)),
       m_passwordBox(m_infoPanel.get<EditBox>(names.passwordBox)),
-      m_sex(m_infoPanel, names.manBox, names.womanBox) {}
+      m_sex(m_infoPanel, names.manBox, names.womanBox),
+      m_phone(availability.checks(), TextCheckKind::kAccount, m_phoneForm.phoneBox()),
+      m_nickname(availability.checks(), TextCheckKind::kNickname, m_nicknameBox) {}
 
 void PhoneSignUp::addRoutes(ClickRouter& router) {
-    router.onEdited(m_names.sms.phoneBox, [this](EditBox&) { m_availability.checkPhone(m_names.applicant, phone()); });
-    router.on(m_names.sms.getCodeButton, [this] { sendCode(); }).needsNetwork().reports(m_names.getCodeEvent);
+    router.onEdited(m_names.sms.phoneBox, [this](EditBox&) { m_availability.checkPhone(m_names.applicant, m_phone); });
+    router.on(m_names.sms.getCodeButton, [this] { whenPhoneChecked([this] { sendCode(); }); })
+        .needsNetwork()
+        .reports(m_names.getCodeEvent);
     router.hides(m_names.closePhone, m_phoneForm.panel());
 
     router.onEdited(m_names.nicknameBox,
-                    [this](EditBox&) { m_availability.checkNickname(m_names.applicant, nickname()); });
+                    [this](EditBox&) { m_availability.checkNickname(m_names.applicant, m_nickname); });
     router.onEdited(m_names.passwordBox, [this](EditBox&) {
         if (CUserCenter::CheckNewPasswordError(password())) m_context.showFadeOutTip("请输入8-18位数字或字母!");
     });
@@ -45,7 +49,7 @@ bool PhoneSignUp::admit() const {
         m_context.ShowMessageBox(true, "手机号校验未通过,请重新填写。");
         return false;
     }
-    if (!m_availability.isNicknameAccepted(m_names.applicant)) {
+    if (!m_nickname.isAccepted()) {
         m_context.ShowMessageBox(true, "您输入的昵称不符合规范，请重新输入！");
         return false;
     }
@@ -55,5 +59,6 @@ bool PhoneSignUp::admit() const {
 void PhoneSignUp::clear() {
     m_phoneForm.clear();
     m_nicknameBox.setText("");
-    m_availability.forget(m_names.applicant);
+    m_phone.forget();
+    m_nickname.forget();
 }

@@ -34,7 +34,10 @@ public:
     std::string password() const { return m_passwordBox.text(); }
     std::string gender() const { return m_sex.gender(); }
 
-    bool isPhoneAccepted() const { return m_availability.isPhoneAccepted(m_names.applicant); }
+    bool isPhoneAccepted() const { return m_phone.isAccepted(); }
+    /// A tap that needs the phone, or the nickname, to be free waits for the server to say whether it is.
+    void whenPhoneChecked(std::function<void()> tap) { m_phone.whenChecked(std::move(tap)); }
+    void whenNicknameChecked(std::function<void()> tap) { m_nickname.whenChecked(std::move(tap)); }
     /// Has the code checked, and goes on to the second form when it is right.
     void checkCode();
     /// Whether the phone and the nickname may be submitted. If not, the message box says why.
@@ -53,4 +56,6 @@ private:
     engine::EditBox& m_nicknameBox;
     engine::EditBox& m_passwordBox;
     SexChoice m_sex;
+    CheckedText m_phone;
+    CheckedText m_nickname;
 };

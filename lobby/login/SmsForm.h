@@ -24,6 +24,7 @@ public:
     SmsForm(engine::Node& panel, const Names& names, SmsVerifier& verifier);
 
     engine::Node& panel() const { return m_panel; }
+    const engine::EditBox& phoneBox() const { return m_phoneBox; }
     std::string phone() const { return m_phoneBox.text(); }
     std::string code() const { return m_codeBox.text(); }
     bool isVerified() const { return m_verifier.isVerified(phone()); }

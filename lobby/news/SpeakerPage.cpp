@@ -33,17 +33,19 @@ void fillRow(Node& row, const sMsgHistory& line) {
 
 }  // namespace
 
-SpeakerPage::SpeakerPage(LobbyContext& context)
+SpeakerPage::SpeakerPage(LobbyContext& context, TextChecks& checks)
     : LobbyPage(context),
+      m_checks(checks),
       m_dialog(node("theLabaNode")),
       m_input(m_dialog.get<EditBox>("Image_input_bg")),
+      m_line(checks, TextCheckKind::kSpeakerLine, m_input),
       m_band(node("lobbyPanel/btn_labaEnter"), [this] { RefreshHistoryList(); }) {}
 
 void SpeakerPage::addRoutes(ClickRouter& router) {
     router.on("btn_laba", [this] { open(); });
     router.on("btn_labaEnter", [this] { open(); });
     router.hides("btn_close_laba", m_dialog);
-    router.on("btn_send_laba", [this] { send(); });
+    router.on("btn_send_laba", [this] { m_line.whenChecked([this] { send(); }); });
     router.onEdited("Image_input_bg", [this](EditBox&) { check(); });
 }
 
@@ -83,25 +85,30 @@ void SpeakerPage::RefreshHistoryList() {
 }
 
 void SpeakerPage::check() {
-    if (CBaseFunc::isBlackspace(m_input.text()) || m_input.text() == m_strLabaChecked) return;
-    m_strLabaChecked = m_input.text();
-    CUserCenter::sharedCUserCenter()->ToGetUserCheckLabaReq(m_strLabaChecked);
+    const std::string line = m_input.text();
+    if (CBaseFunc::isBlackspace(line) || line == m_line.askedText()) return;
+    CUserCenter::sharedCUserCenter()->ToGetUserCheckLabaReq(line);
+    m_line.asked();
 }
 
+// The server answers with the line as it would have it, which the box takes, accepted or not.
 void SpeakerPage::onRespGetUserCheckLabaResult(int result, const std::string& text) {
-    m_bLabaChecked = result == 0;
+    CheckedText* line = m_checks.answer(TextCheckKind::kSpeakerLine);
+    if (!line) return;
     m_input.setText(text);
+    line->settle(result == 0, text);
 }
 
+// The last answer must have been yes, even for the tips; the line sent must be the one that it was about.
 void SpeakerPage::send() {
-    if (!m_bLabaChecked) return;
+    if (m_line.state() != CheckedText::State::kAccepted) return;
     if (LobbyContext::balance() < std::int64_t{2} * m_iLabaCost) {
         return m_context.showFadeOutTip("老板再发您就破产了，可以充个值先~");
     }
     if (!m_bLabaReady) {
         return m_context.showFadeOutTip(GetFormatString("土豪你太任性啦，喇叭%d秒内只允许发一次哟。", m_iLabaCoolSec));
     }
-    if (CBaseFunc::isBlackspace(m_input.text())) return;
+    if (CBaseFunc::isBlackspace(m_input.text()) || !m_line.isAccepted()) return;
 
     const std::string line = m_context.player().login.nickname + ':' + m_input.text();
     CUserCenter::sharedCUserCenter()->ToGetUserSendLabaReq(LobbyContext::userId(), line);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lobby/news/SpeakerBand.h"
+#include "lobby/shell/CheckedText.h"
 #include "lobby/shell/LobbyPage.h"
 #include "runtime/services/records/SpeakerRecords.h"
 
@@ -8,7 +9,7 @@
 /// it comes back to the sender as it comes to all others.
 class SpeakerPage : public LobbyPage {
 public:
-    explicit SpeakerPage(LobbyContext& context);
+    SpeakerPage(LobbyContext& context, TextChecks& checks);
 
     void addRoutes(ClickRouter& router) override;
     void onConfig(std::string_view key, const std::string& value) override;
@@ -23,14 +24,14 @@ private:
     void check();
     void send();
 
+    TextChecks& m_checks;
     engine::Node& m_dialog;
     engine::EditBox& m_input;
+    /// A line is sent only as the server's check accepted it.
+    CheckedText m_line;
     SpeakerBand m_band;
 
     int m_iLabaCost = 0;
     int m_iLabaCoolSec = 0;
     bool m_bLabaReady = true;
-    /// The line last sent for checking, and whether the server's last answer was yes.
-    std::string m_strLabaChecked;
-    bool m_bLabaChecked = false;
 };

@@ -31,7 +31,14 @@ bool SettingsPage::onBackKey() {
 void SettingsPage::initSetting() {
     m_page.get<engine::Text>("lbl_setting_version")
         .setText(GetFormatString("当前版本V%s.%s", kMajorVersion, kMinorVersion));
-    setMuted(SysFunc::LoadStringData(stored::kSoundOff) == "1");
+    if (SysFunc::LoadStringData(stored::kSoundOff) == "1") {
+        setMuted(true);
+    } else {
+        // The volumes that a table's sliders set stay; only where none was ever stored does the default go.
+        m_muteSwitch.setSwitchOff();
+        storeUnlessSet(stored::kMusicVolume, stored::kDefaultMusicVolume);
+        storeUnlessSet(stored::kEffectVolume, stored::kDefaultEffectVolume);
+    }
     SysFunc::SaveStringData(stored::kSaveBattery, "0");
 }
 
@@ -51,6 +58,10 @@ void SettingsPage::toggleMute() {
     setMuted(muted);
     SysFunc::SaveStringData(stored::kSaveBattery, muted ? "1" : "0");
     SysFunc::SaveStringData(stored::kSoundOff, muted ? "1" : "0");
+}
+
+void SettingsPage::storeUnlessSet(std::string_view key, std::string_view initial) {
+    if (SysFunc::LoadStringData(key).empty()) SysFunc::SaveStringData(key, initial);
 }
 
 void SettingsPage::setMuted(bool muted) {

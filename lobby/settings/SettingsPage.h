@@ -16,7 +16,9 @@ private:
     void open();
     void goBack();
     void toggleMute();
+    /// Turns the switch, and stores silence or the default volumes.
     void setMuted(bool muted);
+    static void storeUnlessSet(std::string_view key, std::string_view initial);
     void showChoices(bool show);
     void showDocument(std::string_view path);
 

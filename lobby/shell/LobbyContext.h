@@ -16,7 +16,15 @@
 class LobbyPage;
 
 /// What the lobby is waiting for.
-enum OverTimerKind { OVERTIMER_ORDER = 1, OVERTIMER_PAY, OVERTIMER_CHECK_PSD, OVERTIMER_CREATE_ROOM, OVERTIMER_LABA };
+enum OverTimerKind {
+    OVERTIMER_ORDER = 1,
+    OVERTIMER_PAY,
+    OVERTIMER_CHECK_PSD,
+    OVERTIMER_CREATE_ROOM,
+    OVERTIMER_LABA,
+    /// A tap, for the server's check of the text that it needs.
+    OVERTIMER_TEXT_CHECK,
+};
 
 enum class LoginState { kLoggedIn, kLoggedOut };
 
