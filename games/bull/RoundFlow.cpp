@@ -58,7 +58,7 @@ void RoundFlow::onDeal(const CMD_S_SendCard_OX& deal) {
 
 void RoundFlow::onPower(const CMD_S_Power_OX& power) {
     if (m_table.round.m_bRoundOver) return;
-    if (power.chair == CMD_S_Power_OX::kEverybody || power.chair == Players::ownChair()) offerStep(power.step);
+    if (power.chair == CMD_S_Power_OX::kEverybody || isOwn(power.chair)) offerStep(power.step);
     UpdatePower(power);
 }
 
@@ -71,7 +71,7 @@ void RoundFlow::offerStep(std::uint32_t step) {
         m_table.buttons.UpdateButtonStatus(STEP_BID);
     } else if (step == kBetting) {
         m_bidding.settle();
-        if (m_table.round.m_cbBankerChair != Players::ownChair()) m_table.buttons.UpdateButtonStatus(STEP_BET);
+        if (!isOwn(m_table.round.m_cbBankerChair)) m_table.buttons.UpdateButtonStatus(STEP_BET);
     }
 }
 
@@ -96,7 +96,7 @@ void RoundFlow::onBet(const CMD_S_Bet_OX& bet) {
 void RoundFlow::onFifthCard(const CMD_S_SendFifth_OX& fifth) {
     if (m_table.round.m_bRoundOver) return;
     m_table.hide("Image_white_xiazhu");
-    if (fifth.chair == Players::ownChair()) m_table.cards.turnUpFifth(fifth.card);
+    if (isOwn(fifth.chair)) m_table.cards.turnUpFifth(fifth.card);
     m_table.buttons.UpdateButtonStatus(STEP_NONE);
     m_table.buttons.showPinyipin(true);
 }

@@ -30,7 +30,7 @@ void uiClimbingTable::OnMsgEndGame(tagEndInfo info, std::span<const ChairResult>
         }
     }
     if (m_endPanel.hasResult(info.kind)) {
-        m_effects.announceResult(info.won, Players::ownChair());
+        m_effects.announceResult(info.won, players().ownChair());
         m_endPanel.SetEndInfo(info, endLines(results), m_figures.baseScore());
     }
 
