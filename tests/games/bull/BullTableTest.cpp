@@ -179,6 +179,23 @@ TEST_F(BullTable, PlaysARoundAsABettorAndGetsReadyForTheNext) {
     shot("bull-between");
 }
 
+/// A server need not say that the ready players now play: the round's start and the clearing after it take the marks.
+TEST_F(BullTable, TakesTheReadyMarksDownWhenARoundBeginsAndWhenItIsCleared) {
+    const std::vector<std::string> marks = {"tag_ready_1", "tag_ready_2", "tag_ready_4"};
+    sitWith({0, 3});
+    for (int chair : {0, 3}) status(100 + chair, chair, kReady);
+    status(kUserId, kOwnChair, kReady);
+    ASSERT_EQ(shownOf(marks), marks);
+    deal();
+    EXPECT_THAT(shownOf(marks), IsEmpty());
+
+    end({0, 0, 1, 0, 0}, {-100, 0, 200, -100, 0});
+    status(100, 0, kReady);
+    EXPECT_THAT(shownOf(marks), ElementsAre("tag_ready_4"));
+    wait(3'100);
+    EXPECT_THAT(shownOf(marks), IsEmpty());
+}
+
 TEST_F(BullTable, OffersOnlyTheBidsThatThePlayerCanCover) {
     sitWith({0});
     deal();
