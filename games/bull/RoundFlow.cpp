@@ -29,7 +29,10 @@ void RoundFlow::setBaseScore(std::int32_t baseScore) {
     m_table.show("text_dizhu");
 }
 
+/// What the last round left behind to happen later is called off: its light, and its clearing and readying.
 void RoundFlow::start() {
+    m_table.ui.followUps().callOff();
+    m_bidding.callOff();
     m_table.ui.setHandRunning(true);
     m_table.round.m_bRoundOver = false;
     m_table.round.m_iPlayerCount = 0;
@@ -124,6 +127,7 @@ void RoundFlow::reLinkFunc(const CMD_S_ReLink_OX& snapshot) {
 
 void RoundFlow::restore(const CMD_S_Watch_OX& snapshot, std::uint32_t leastBid, std::size_t cardsPerSeat) {
     uiGameCommon& ui = m_table.ui;
+    ui.followUps().callOff();
     ui.seats().hideAllTags();
     m_table.round.m_iStep = snapshot.step;
     m_table.round.m_cbBankerChair = snapshot.banker;

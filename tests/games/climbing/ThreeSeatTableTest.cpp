@@ -137,6 +137,23 @@ TEST_F(ThreeSeats, TheSnapshotRestoresEitherPhase) {
     EXPECT_FALSE(shown("tag_zhaungjia_0"));
 }
 
+TEST_F(ThreeSeats, ASnapshotCallsOffWhatTheEndOfTheLastHandLeftToDo) {
+    tap("btn_gameSet");
+    tap("check_autoReady");
+    tap("btn_sort");  // any touch beside the settings closes them
+    Bytes record;
+    record.u8(1).u8(0).u32(1).raw(field("")).raw(field("")).raw(field("")).array({1, 0, 1}, 3);
+    game(113, record.u32(100).u32(0).u32(-200).u32(0).u32(100).u32(0));
+    wait(500);
+
+    game(106, snapshot(2));
+    EXPECT_EQ(sent(), just(117, Bytes().u8(2).u8(1)));
+    wait(4'000);
+    EXPECT_FALSE(shown("endPanel"));
+    EXPECT_THAT(sent(), IsEmpty()) << "no ready during the hand";
+    EXPECT_EQ(row("playedCards_0"), "88s");
+}
+
 TEST_F(ThreeSeats, EveryKindOfEndFillsThePanelAndEndsTrusteeship) {
     const auto end = [this](int kind) {
         Bytes record;
