@@ -62,9 +62,10 @@ void uiClimbingTable::ClearUI_PlayerLeave(int location) {
 }
 
 /// The own cards are not restored here: the server deals them again afterwards, and then gives the turn. The hand that
-/// ended before it is over for good, and nothing of its end may cover or clear this one.
+/// ended before it is over for good: nothing of its end, neither its follow-ups nor the ready clock, acts on this one.
 void uiClimbingTable::restore(const Snapshot& snapshot) {
     followUps().callOff();
+    m_clocks.stopAll();
     seats().hideAllTags();
     showSeatFigures();
     m_play.phase = snapshot.phase;

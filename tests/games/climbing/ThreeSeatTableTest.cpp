@@ -172,6 +172,7 @@ TEST_F(ThreeSeats, ASnapshotCallsOffWhatTheEndOfTheLastHandLeftToDo) {
 
     game(106, snapshot(2));
     EXPECT_EQ(sent(), just(117, Bytes().u8(2).u8(1)));
+    EXPECT_EQ(clockAt(1), "") << "the ready clock is the last hand's";
     wait(4'000);
     EXPECT_FALSE(shown("endPanel"));
     EXPECT_THAT(sent(), IsEmpty()) << "no ready during the hand";
