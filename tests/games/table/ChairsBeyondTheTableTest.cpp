@@ -48,6 +48,14 @@ protected:
         if (GetParam() == kKindBull || GetParam() == kKindThree) game(100, Bytes().zeros(6));
     }
 
+    std::vector<std::string> readyMarks() {
+        std::vector<std::string> names;
+        for (const engine::Node* shownNode : drive::shownNodes()) {
+            if (shownNode->name().starts_with("tag_ready_")) names.push_back(shownNode->name());
+        }
+        return names;
+    }
+
     bool onScreen(std::string_view words) {
         return std::ranges::any_of(texts(),
                                    [&](const std::string& shown) { return shown.find(words) != std::string::npos; });
@@ -75,6 +83,9 @@ TEST_P(ChairsBeyondTheTable, SeatNobodyAndGiveNobodyTheOwnResult) {
     status(kUserId, 1, kSeated);
     EXPECT_TRUE(onScreen("Ada"));
     EXPECT_FALSE(onScreen("Stray"));
+    status(100, 0, kReady);
+    for (int chair : {seats(), 0xFFFE, kUnseated}) status(200u + chair, chair, kReady);
+    EXPECT_THAT(readyMarks(), ElementsAre("tag_ready_0")) << "Ada's alone";
 }
 
 }  // namespace
