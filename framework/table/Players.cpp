@@ -8,13 +8,12 @@ std::uint32_t Players::ownUserId() {
     return GameDataCache::sharedCache()->m_dwUserId;
 }
 
-int Players::ownChair() {
+int Players::givenOwnChair() {
     return GameDataCache::sharedCache()->m_iChairId;
 }
 
 int Players::turn(int place, int steps) const {
-    const int own = ownChair();
-    if (own < 0 || own > m_iSeats || !isSeat(place)) return kNowhere;
+    if (ownChair() == kNowhere || !isSeat(place)) return kNowhere;
     return (place + steps + m_iSeats) % m_iSeats;
 }
 
@@ -33,6 +32,7 @@ const tagUserInfoHead* Players::byUserId(std::uint32_t userId) const {
 }
 
 const tagUserInfoHead* Players::byChair(int chair) const {
+    if (!isSeat(chair)) return nullptr;
     for (const auto& [userId, player] : m_mapPlayers) {
         if (player.chair == chair) return &player;
     }

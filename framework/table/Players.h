@@ -12,6 +12,9 @@ inline constexpr int kNowhere = -1;
 
 /// Who is at the table, and where on the screen each of the server's chairs is. Any number may be passed as a chair or
 /// a location. A look-up that finds nobody gives null.
+///
+/// This is the gate through which a chair from the server, the own one too, becomes a place: a number at or above the
+/// count of seats is no chair of this table. While the own chair is none, no chair has a place.
 class Players {
 public:
     using Map = std::map<std::uint32_t, tagUserInfoHead>;
@@ -19,7 +22,10 @@ public:
     explicit Players(int seats) : m_iSeats(seats) {}
 
     static std::uint32_t ownUserId();
-    static int ownChair();
+    /// As the server last gave it, which may be no chair of this table, or of any.
+    static int givenOwnChair();
+    /// Or kNowhere while the own chair is none of this table's.
+    int ownChair() const { return isSeat(givenOwnChair()) ? givenOwnChair() : kNowhere; }
 
     int seats() const { return m_iSeats; }
     bool isSeat(int chairOrLocation) const { return chairOrLocation >= 0 && chairOrLocation < m_iSeats; }
@@ -30,6 +36,7 @@ public:
 
     tagUserInfoHead* byUserId(std::uint32_t userId);
     const tagUserInfoHead* byUserId(std::uint32_t userId) const;
+    /// Nobody sits on a chair that the table does not have.
     const tagUserInfoHead* byChair(int chair) const;
     const tagUserInfoHead* byLocation(int location) const { return byChair(LocationToChair(location)); }
     const tagUserInfoHead* own() const { return byUserId(ownUserId()); }

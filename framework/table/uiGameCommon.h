@@ -5,6 +5,7 @@
 
 #include "framework/table/ChatBubbles.h"
 #include "framework/table/ChatPanel.h"
+#include "framework/table/HandFollowUps.h"
 #include "framework/table/InfoCard.h"
 #include "framework/table/NetworkWatch.h"
 #include "framework/table/Players.h"
@@ -38,6 +39,8 @@ public:
     const Seats& seats() const { return m_seats; }
     const SettingsDialog& settings() const { return m_settings; }
     TitleBar& titleBar() { return m_titleBar; }
+    /// Called off here at every connection and when the table is left; a game calls them off when a hand begins.
+    HandFollowUps& followUps() { return m_followUps; }
 
     bool isHandRunning() const { return m_iGameStatus == kHandRunning; }
     void setHandRunning(bool running) { m_iGameStatus = running ? kHandRunning : 0; }
@@ -150,6 +153,7 @@ private:
     ChatPanel m_chatPanel{*this};
     ChatBubbles m_chatBubbles{m_seats};
     TableButtons m_buttons;
+    HandFollowUps m_followUps{*this};
 
     int m_iGameStatus = 0;
     bool m_bSitDownAsked = false;

@@ -40,6 +40,7 @@ void uiGameCommon::redial() {
 
 void uiGameCommon::startOver() {
     m_watch.connected();
+    m_followUps.callOff();
     m_bSitDownAsked = false;
     m_players.clear();
     m_seats.forgetNicknames();
@@ -130,6 +131,7 @@ void uiGameCommon::abandon(const std::string& reason) {
 
 void uiGameCommon::returnToLobby() {
     if (std::exchange(m_bLeaving, true)) return;
+    m_followUps.callOff();
     game_link::detach();
     ISceneFlow::goScene(SCENE_MAIN, SCENE_BASE);
 }

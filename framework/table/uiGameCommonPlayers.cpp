@@ -67,7 +67,7 @@ void uiGameCommon::onUserLeft(std::uint32_t userId) {
 
 void uiGameCommon::onUserSeated(const CMD_GR_UserStatus& change) {
     tagUserInfoHead* known = m_players.byUserId(change.userId);
-    if (known && Players::ownChair() < GetMaxPlayer()) {
+    if (known && Players::givenOwnChair() < GetMaxPlayer()) {
         known->chair = change.chair;
         ShowPlayerInfo(true, *known);
     }

@@ -60,6 +60,10 @@ void jishiqi::resetTime(int minutes, int seconds, TimerValue value) {
     firstTimeUpdate();
 }
 
+bool jishiqi::isCounting() const {
+    return isScheduled(kStepKey);
+}
+
 void jishiqi::timeUpdate() {
     if (m_iMiao > 0) {
         --m_iMiao;

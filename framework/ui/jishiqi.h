@@ -36,6 +36,10 @@ public:
     /// Starts over, standing still, and reports JISHIQI_START.
     void resetTime(int minutes, int seconds, TimerValue value = {});
 
+    /// From a start until it has reported its end; the forever timer always.
+    bool isCounting() const;
+    const TimerValue& value() const { return m_value; }
+
     int getFen() const { return m_iFen; }
     void setFen(int minutes) { m_iFen = minutes; }
     int getMiao() const { return m_iMiao; }

@@ -20,6 +20,9 @@ public:
     void resetClock(int totalSeconds, TimerValue value = {});
     void resetClock(int minutes, int seconds, TimerValue value);
 
+    /// Whether it counts, or has yet to report its end, for that value.
+    bool isCounting(const TimerValue& value) const { return m_pTimer->isCounting() && m_pTimer->value() == value; }
+
     /// Stops the shaking.
     void clearRender();
 

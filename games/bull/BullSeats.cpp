@@ -38,7 +38,9 @@ void BullSeats::initPlayerTag() const {
         m_seats.inside(location, "BitmapFontLabel_end").setVisible(false);
         m_seats.tag(location, TAG_BANKER).stopAllActions();
         m_seats.tag(location, TAG_BANKER).setScale(1);
-        for (FACE_TAG tag : {TAG_BANKER, TAG_BID, TAG_BULL}) m_seats.showPlayerTag(location, tag, uiRoot::SHOW_OFF);
+        for (FACE_TAG tag : {TAG_READY, TAG_BANKER, TAG_BID, TAG_BULL}) {
+            m_seats.showPlayerTag(location, tag, uiRoot::SHOW_OFF);
+        }
     }
 }
 

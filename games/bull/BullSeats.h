@@ -15,7 +15,7 @@ class BullSeats {
 public:
     explicit BullSeats(const Seats& seats);
 
-    /// Takes the marks of a round off every seat.
+    /// Takes the ready marks and those of a round off every seat: a server need not say that the ready now play.
     void initPlayerTag() const;
     void showInRound(bool shown) const;
 

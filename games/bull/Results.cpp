@@ -136,19 +136,18 @@ void Results::finishRound() {
     m_table.round.m_bRoundOver = true;
     m_table.ui.players().setAllSeated();
 
-    m_table.ui.run(after(kResultSeconds, [this] {
-        if (!m_table.round.m_bRoundOver) return;  // the next round's cards are on the table already
+    HandFollowUps& followUps = m_table.ui.followUps();
+    followUps.after(kResultSeconds, [this] {
         ClearUIBeginGame();
         if (!m_table.round.m_bAlone) m_table.show("img_wait_readly");
-    }));
-    m_table.ui.run(after(kReadyAfterSeconds, [this] { getReady(); }));
+    });
+    followUps.after(kReadyAfterSeconds, [this] { getReady(); });
 }
 
 void Results::getReady() const {
     m_table.hide("btn_ready");
     game_link::sendReady();
     m_table.hide("img_wait_readly");
-    if (!m_table.round.m_bRoundOver) return;
     m_table.show("img_wait_other", !m_table.round.m_bAlone);
     m_table.coins.takeBackChips();
 }

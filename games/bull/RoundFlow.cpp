@@ -29,7 +29,10 @@ void RoundFlow::setBaseScore(std::int32_t baseScore) {
     m_table.show("text_dizhu");
 }
 
+/// What the last round left behind to happen later is called off: its light, and its clearing and readying.
 void RoundFlow::start() {
+    m_table.ui.followUps().callOff();
+    m_bidding.callOff();
     m_table.ui.setHandRunning(true);
     m_table.round.m_bRoundOver = false;
     m_table.round.m_iPlayerCount = 0;
@@ -58,7 +61,7 @@ void RoundFlow::onDeal(const CMD_S_SendCard_OX& deal) {
 
 void RoundFlow::onPower(const CMD_S_Power_OX& power) {
     if (m_table.round.m_bRoundOver) return;
-    if (power.chair == CMD_S_Power_OX::kEverybody || power.chair == Players::ownChair()) offerStep(power.step);
+    if (power.chair == CMD_S_Power_OX::kEverybody || isOwn(power.chair)) offerStep(power.step);
     UpdatePower(power);
 }
 
@@ -71,7 +74,7 @@ void RoundFlow::offerStep(std::uint32_t step) {
         m_table.buttons.UpdateButtonStatus(STEP_BID);
     } else if (step == kBetting) {
         m_bidding.settle();
-        if (m_table.round.m_cbBankerChair != Players::ownChair()) m_table.buttons.UpdateButtonStatus(STEP_BET);
+        if (!isOwn(m_table.round.m_cbBankerChair)) m_table.buttons.UpdateButtonStatus(STEP_BET);
     }
 }
 
@@ -96,7 +99,7 @@ void RoundFlow::onBet(const CMD_S_Bet_OX& bet) {
 void RoundFlow::onFifthCard(const CMD_S_SendFifth_OX& fifth) {
     if (m_table.round.m_bRoundOver) return;
     m_table.hide("Image_white_xiazhu");
-    if (fifth.chair == Players::ownChair()) m_table.cards.turnUpFifth(fifth.card);
+    if (isOwn(fifth.chair)) m_table.cards.turnUpFifth(fifth.card);
     m_table.buttons.UpdateButtonStatus(STEP_NONE);
     m_table.buttons.showPinyipin(true);
 }
@@ -124,6 +127,7 @@ void RoundFlow::reLinkFunc(const CMD_S_ReLink_OX& snapshot) {
 
 void RoundFlow::restore(const CMD_S_Watch_OX& snapshot, std::uint32_t leastBid, std::size_t cardsPerSeat) {
     uiGameCommon& ui = m_table.ui;
+    ui.followUps().callOff();
     ui.seats().hideAllTags();
     m_table.round.m_iStep = snapshot.step;
     m_table.round.m_cbBankerChair = snapshot.banker;

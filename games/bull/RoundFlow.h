@@ -31,6 +31,7 @@ private:
     void UpdatePower(const CMD_S_Power_OX& power);
     void setBaseScore(std::int32_t baseScore);
     void restore(const CMD_S_Watch_OX& snapshot, std::uint32_t leastBid, std::size_t cardsPerSeat);
+    bool isOwn(int chair) const { return chair == m_table.ui.players().ownChair(); }
 
     TableParts& m_table;
     Bidding m_bidding{m_table};

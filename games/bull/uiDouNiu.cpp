@@ -41,7 +41,7 @@ bool isPrivateRoom() {
 }
 
 std::uint8_t ownChairByte() {
-    return static_cast<std::uint8_t>(Players::ownChair());
+    return static_cast<std::uint8_t>(Players::givenOwnChair());
 }
 
 void BtnClickReady() {

@@ -4,6 +4,12 @@
 #include <string>
 
 namespace climbing {
+namespace {
+
+/// The value of a plain countdown, which the table's clock callback passes over.
+constexpr char kPlainCountdown[] = "countdown";
+
+}  // namespace
 
 void SeatClocks::build(uiGameCommon& table) {
     for (int location = 0; location < table.GetMaxPlayer(); ++location) {
@@ -16,6 +22,11 @@ void SeatClocks::build(uiGameCommon& table) {
 
 void SeatClocks::StartTimerCount(int location, int seconds) const {
     if (uiClock* clock = at(location)) clock->resetClock(std::max(seconds, 0), uiGameCommon::kTurnClock);
+}
+
+void SeatClocks::showCountdown(int location, int seconds) const {
+    uiClock* clock = at(location);
+    if (clock && !clock->isCounting(uiGameCommon::kTurnClock)) clock->resetClock(std::max(seconds, 0), kPlainCountdown);
 }
 
 /// A hidden clock too: one that was started with no seconds has yet to report its end.

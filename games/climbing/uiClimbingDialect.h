@@ -53,9 +53,9 @@ private:
     static Flag flagOf(int chair, bool on) { return {static_cast<std::uint8_t>(chair), on}; }
     static void send(Sub sub, const WireRecord auto& record) { game_link::send(GameMain::kGame, sub, record); }
 
-    void sendRoar(bool yes) final { send(Sub::SUB_ROAR, flagOf(Players::ownChair(), yes)); }
+    void sendRoar(bool yes) final { send(Sub::SUB_ROAR, flagOf(Players::givenOwnChair(), yes)); }
     void sendPlay(const Cards& cards, int type) final {
-        send(Sub::SUB_OUT_CARD, Play::of(Players::ownChair(), cards, type));
+        send(Sub::SUB_OUT_CARD, Play::of(Players::givenOwnChair(), cards, type));
     }
 
     void onMsgOutCard(const Play& play) { onOutCard(play.chair, play.cards(), play.type); }

@@ -28,7 +28,6 @@ bool uiClimbingTable::OnCreate() {
 void uiClimbingTable::ResetToReconnect() {
     m_play.trick.hasPlay = false;
     m_hand.restartSorting();
-    stopEndCountdowns();
     m_actions.UpdateButtonStatus(STEP_NONE);
     m_actions.offerReady(true);
     ClearUIBeginGame();
@@ -62,8 +61,11 @@ void uiClimbingTable::ClearUI_PlayerLeave(int location) {
     if (location == kOwnLocation) m_hand.clear();
 }
 
-/// The own cards are not restored here: the server deals them again afterwards, and then gives the turn.
+/// The own cards are not restored here: the server deals them again afterwards, and then gives the turn. The hand that
+/// ended before it is over for good: nothing of its end, neither its follow-ups nor the ready clock, acts on this one.
 void uiClimbingTable::restore(const Snapshot& snapshot) {
+    followUps().callOff();
+    m_clocks.stopAll();
     seats().hideAllTags();
     showSeatFigures();
     m_play.phase = snapshot.phase;

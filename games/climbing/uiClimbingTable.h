@@ -111,11 +111,8 @@ private:
     void endgamePanelCallback();
     void inlineEndStartCallback();
     void askForNextHand();
-    void stopEndCountdowns();
 
     std::vector<std::int64_t> m_vTotals;  ///< by chair
-    engine::NodeRef<> m_pEndPanelTimer;
-    engine::NodeRef<> m_pAutoReadyTimer;
 };
 
 }  // namespace climbing

@@ -34,7 +34,7 @@ void uiClimbingTable::getReady() {
 }
 
 void uiClimbingTable::changeTable() {
-    stopEndCountdowns();
+    followUps().callOff();
     m_endPanel.hide();
     m_actions.offerReady(false);
     game_link::changeTable();

@@ -30,15 +30,15 @@ void uiClimbingTable::OnMsgEndGame(tagEndInfo info, std::span<const ChairResult>
         }
     }
     if (m_endPanel.hasResult(info.kind)) {
-        m_effects.announceResult(info.won, Players::ownChair());
+        m_effects.announceResult(info.won, players().ownChair());
         m_endPanel.SetEndInfo(info, endLines(results), m_figures.baseScore());
     }
 
     startOwnClock(kReadySeconds);
-    stopEndCountdowns();
-    m_pEndPanelTimer = jishiqi::once(*this, kEndPanelSeconds, [this] { endgamePanelCallback(); });
+    followUps().callOff();
+    followUps().afterCountdown(kEndPanelSeconds, [this] { endgamePanelCallback(); });
     if (settings().getsReadyByItself()) {
-        m_pAutoReadyTimer = jishiqi::once(*this, kAutoReadySeconds, [this] { inlineEndStartCallback(); });
+        followUps().afterCountdown(kAutoReadySeconds, [this] { inlineEndStartCallback(); });
     }
 }
 
@@ -91,18 +91,12 @@ void uiClimbingTable::inlineEndStartCallback() {
 }
 
 void uiClimbingTable::askForNextHand() {
-    stopEndCountdowns();
+    followUps().callOff();
     m_endPanel.hide();
     m_actions.offerReady(false);
     ClearUIBeginGame();
     m_hand.clear();
     game_link::sendReady();
-}
-
-void uiClimbingTable::stopEndCountdowns() {
-    for (const engine::NodeRef<>& timer : {m_pEndPanelTimer, m_pAutoReadyTimer}) {
-        if (timer) timer->removeFromParent();
-    }
 }
 
 }  // namespace climbing

@@ -19,7 +19,7 @@ ACTION_STEP stepOf(Phase phase) {
 void uiClimbingTable::markHandRunning() {
     setHandRunning(true);
     m_hand.restartHints();
-    stopEndCountdowns();
+    followUps().callOff();
 }
 
 void uiClimbingTable::showSeatFigures() {

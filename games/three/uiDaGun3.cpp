@@ -138,9 +138,10 @@ void uiDaGun3::onMsgTableConfig(const CMD_S_TableConfig& config) {
     m_figures.showTrickPoints(false);
 }
 
-/// A countdown of the server's own. The table has a clock for each seat and no other, so the own seat's shows it.
+/// A countdown of the server's own. The table has a clock for each seat and no other, so the own seat's shows it, as
+/// long as the player's turn or ready clock does not run there.
 void uiDaGun3::onMsgClock(const CMD_S_Clock& clock) {
-    if (clock.on) m_clocks.StartTimerCount(kOwnLocation, clock.seconds);
+    if (clock.on) m_clocks.showCountdown(kOwnLocation, clock.seconds);
 }
 
 void uiDaGun3::onMsgInfo(const CMD_S_Info& info) {

@@ -179,6 +179,23 @@ TEST_F(BullTable, PlaysARoundAsABettorAndGetsReadyForTheNext) {
     shot("bull-between");
 }
 
+/// A server need not say that the ready players now play: the round's start and the clearing after it take the marks.
+TEST_F(BullTable, TakesTheReadyMarksDownWhenARoundBeginsAndWhenItIsCleared) {
+    const std::vector<std::string> marks = {"tag_ready_1", "tag_ready_2", "tag_ready_4"};
+    sitWith({0, 3});
+    for (int chair : {0, 3}) status(100 + chair, chair, kReady);
+    status(kUserId, kOwnChair, kReady);
+    ASSERT_EQ(shownOf(marks), marks);
+    deal();
+    EXPECT_THAT(shownOf(marks), IsEmpty());
+
+    end({0, 0, 1, 0, 0}, {-100, 0, 200, -100, 0});
+    status(100, 0, kReady);
+    EXPECT_THAT(shownOf(marks), ElementsAre("tag_ready_4"));
+    wait(3'100);
+    EXPECT_THAT(shownOf(marks), IsEmpty());
+}
+
 TEST_F(BullTable, OffersOnlyTheBidsThatThePlayerCanCover) {
     sitWith({0});
     deal();
@@ -230,6 +247,46 @@ TEST_F(BullTable, ALightGoesRoundEqualBiddersUntilTheBettingBegins) {
     end({0, 0, 1, 0, 0}, {0, 0, 0, 0, 0});
     EXPECT_THAT(shownOf({"BitmapFontLabel_win", "BitmapFontLabel_lose"}), ElementsAre("BitmapFontLabel_lose"));
     EXPECT_EQ(text("BitmapFontLabel_lose"), "-0");
+}
+
+/// The clearing 3 s after a round and the ready 6 s after it belong to that round.
+TEST_F(BullTable, WhatTheEndOfARoundLeftToDoIsCalledOffWhenTheServerMovesOn) {
+    sitWith({0, 1});
+    deal();
+    const std::pair<std::string_view, std::function<void()>> moves[] = {
+        {"the next round", [this] { deal(); }},
+        {"a watched round",
+         [this] {
+             game(110, Bytes().u8(2).u32(10).u8(0).zeros(5).array({3, 3, 3}, 5));
+         }},
+        {"a rebuilt round",
+         [this] {
+             game(107, Bytes().u8(2).u8(0).u8(0).u16(10).zeros(10).array({3, 3, 3}, 5));
+         }},
+    };
+    for (const auto& [move, makeIt] : moves) {
+        end({1, 0, 0, 0, 0}, {100, -100, 0, 0, 0});
+        wait(1'000);
+        makeIt();
+        wait(5'500);
+        EXPECT_THAT(sent(), IsEmpty()) << move;
+        EXPECT_EQ(faces("porkNode_0"), Cards(5, 0)) << move;
+    }
+}
+
+TEST_F(BullTable, TheLightOfATieGoesOutWhenTheNextRoundBegins) {
+    sitWith({0, 1});
+    deal();
+    for (int chair : {0, 1}) bid(chair, 0);
+    banker(0, 0);
+    wait(500);
+    const std::vector<std::string> lights = {"player_4/player_bg", "player_0/player_bg"};
+    ASSERT_THAT(shownOf(lights), SizeIs(1));
+
+    end({1, 0, 0, 0, 0}, {100, -100, 0, 0, 0});
+    deal();
+    EXPECT_THAT(shownOf(lights), IsEmpty());
+    EXPECT_FALSE(shown("qiangzhuang_meng"));
 }
 
 TEST_F(BullTable, StopsAtTheOwnChairWhenThePlayerIsBroke) {

@@ -74,13 +74,37 @@ TEST_F(ThreeSeats, SendsItsRequestsByteForByte) {
     EXPECT_EQ(sent(), just(117, Bytes().u8(2).u8(1)));
     game(117, Bytes().u8(2).u8(0));
     EXPECT_EQ(clockAt(1), "20");
-    game(122, Bytes().u8(1).u16(9));
-    EXPECT_EQ(clockAt(1), "09");
 
     game(117, Bytes().u8(2).u8(1));
     game(112, Bytes().array({0, 0, 1}, 3));
     EXPECT_EQ(sent(), just(117, Bytes().u8(2).u8(0)));
     EXPECT_FALSE(shown("tuoguanPanel"));
+}
+
+/// The server's own countdown takes the own clock while no turn runs on it, and its end means nothing: the table
+/// neither leaves nor waits for a message.
+TEST_F(ThreeSeats, TheServersCountdownGivesWayToTheTurnsAndItsEndMeansNothing) {
+    const auto countdown = [this](int seconds) { game(122, Bytes().u8(1).u16(seconds)); };
+    deal("3 4");
+    turn(kOwnChair);
+    countdown(9);
+    EXPECT_EQ(clockAt(1), "20") << "the turn keeps its clock";
+
+    turn(1, 2, 60);
+    countdown(3);
+    EXPECT_EQ(clockAt(1), "03");
+    wait(15'000);
+    EXPECT_EQ(scene(), SCENE_DAGONG3);
+
+    game(113, Bytes().u8(1).zeros(5).raw(field("")).raw(field("")).raw(field("")).zeros(27));
+    countdown(5);
+    EXPECT_EQ(clockAt(1), "15") << "the ready clock keeps its place";
+    status(kUserId, kOwnChair, kReady);
+    countdown(5);
+    EXPECT_EQ(clockAt(1), "05");
+    wait(7'000);
+    EXPECT_EQ(scene(), SCENE_DAGONG3);
+    EXPECT_THAT(sent(), IsEmpty());
 }
 
 TEST_F(ThreeSeats, ADealChangesOnlyTheOwnHandAndOnlyByCardsThatItHolds) {
@@ -135,6 +159,24 @@ TEST_F(ThreeSeats, TheSnapshotRestoresEitherPhase) {
     EXPECT_TRUE(shown("bottomCards"));
     EXPECT_TRUE(bottomIsFaceDown());
     EXPECT_FALSE(shown("tag_zhaungjia_0"));
+}
+
+TEST_F(ThreeSeats, ASnapshotCallsOffWhatTheEndOfTheLastHandLeftToDo) {
+    tap("btn_gameSet");
+    tap("check_autoReady");
+    tap("btn_sort");  // any touch beside the settings closes them
+    Bytes record;
+    record.u8(1).u8(0).u32(1).raw(field("")).raw(field("")).raw(field("")).array({1, 0, 1}, 3);
+    game(113, record.u32(100).u32(0).u32(-200).u32(0).u32(100).u32(0));
+    wait(500);
+
+    game(106, snapshot(2));
+    EXPECT_EQ(sent(), just(117, Bytes().u8(2).u8(1)));
+    EXPECT_EQ(clockAt(1), "") << "the ready clock is the last hand's";
+    wait(4'000);
+    EXPECT_FALSE(shown("endPanel"));
+    EXPECT_THAT(sent(), IsEmpty()) << "no ready during the hand";
+    EXPECT_EQ(row("playedCards_0"), "88s");
 }
 
 TEST_F(ThreeSeats, EveryKindOfEndFillsThePanelAndEndsTrusteeship) {
