@@ -15,8 +15,19 @@
 
 class LobbyPage;
 
-/// What the lobby is waiting for.
-enum OverTimerKind { OVERTIMER_ORDER = 1, OVERTIMER_PAY, OVERTIMER_CHECK_PSD, OVERTIMER_CREATE_ROOM, OVERTIMER_LABA };
+/// What the lobby is waiting for. Each list that comes a page at a time waits for its pages apart from the others.
+enum OverTimerKind {
+    OVERTIMER_ORDER = 1,
+    OVERTIMER_PAY,
+    OVERTIMER_CHECK_PSD,
+    OVERTIMER_CREATE_ROOM,
+    OVERTIMER_LABA,
+    OVERTIMER_RANKING_PAGE,
+    OVERTIMER_FEEDBACK_PAGE,
+    OVERTIMER_EXCHANGE_RECORDS,
+    OVERTIMER_LOTTERY_RECORDS,
+    OVERTIMER_ROOM_PAGE,
+};
 
 enum class LoginState { kLoggedIn, kLoggedOut };
 
