@@ -34,7 +34,7 @@ LotteryPage::LotteryPage(LobbyContext& context)
       m_files(m_page),
       m_board(m_page, m_files),
       m_announcements(m_page.get("announcementBand"), "announcementText", kAnnouncementStyle, kAnnouncementSeconds),
-      m_records(context, m_page, kRecordNames, [this](int page) { requestRecords(page); }) {}
+      m_records(context, m_page, kRecordNames, OVERTIMER_LOTTERY_RECORDS, [this](int page) { requestRecords(page); }) {}
 
 void LotteryPage::addRoutes(ClickRouter& router) {
     router.on("btn_activity_back_detail", [this] {

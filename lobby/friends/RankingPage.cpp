@@ -30,7 +30,9 @@ RankingPage::RankingPage(LobbyContext& context)
     : LobbyPage(context),
       m_page(node("rankinglistNode")),
       m_list(m_page.get<engine::ListView>("ListView_rankinglist")),
-      m_ownRow(m_page.get("personNode/personPanel")) {
+      m_ownRow(m_page.get("personNode/personPanel")),
+      m_paging(context, OVERTIMER_RANKING_PAGE,
+               [](int page) { CUserCenter::sharedCUserCenter()->ToGetRankinglistInfo(LobbyContext::userId(), page); }) {
     m_list.setEventCallback([this](engine::Widget&, engine::WidgetEvent event) { selectedItemEvent(event); });
 }
 
@@ -53,9 +55,9 @@ bool RankingPage::onBackKey() {
 }
 
 void RankingPage::open() {
-    reset();  // a page may have arrived after the player had left
+    reset();  // the rows of an earlier visit, and what it still awaits, are forgotten
     m_context.showAlone(m_page);
-    requestPage();
+    m_paging.ask(m_iRankPage);
 }
 
 void RankingPage::reset() {
@@ -63,20 +65,17 @@ void RankingPage::reset() {
     m_iRankPage = 1;
     m_bRankMore = false;
     m_iRankLoaded = 0;
+    m_paging.restart();
 }
 
 // A mouse wheel reaches the bottom without touching a row.
 void RankingPage::selectedItemEvent(engine::WidgetEvent event) {
     const bool wantsMore = event == engine::WidgetEvent::ItemTouchBegan || event == engine::WidgetEvent::BounceBottom;
-    if (wantsMore && m_bRankMore) requestPage();
-}
-
-void RankingPage::requestPage() {
-    m_bRankMore = false;
-    CUserCenter::sharedCUserCenter()->ToGetRankinglistInfo(m_context.userId(), m_iRankPage);
+    if (wantsMore && m_bRankMore) m_paging.ask(m_iRankPage);
 }
 
 void RankingPage::OnRespRankingRecord(const CMD_GP_UserRankingRecord& row) {
+    if (!m_paging.takesRow()) return;
     engine::Node& item = m_list.appendClone(m_ownRow);
     item.get<Text>("Text_name").setText(fromWire(row.nickname));
     showPlayer(item, row.gender, row.beans);
@@ -91,9 +90,11 @@ void RankingPage::OnRespRankingRecord(const CMD_GP_UserRankingRecord& row) {
 }
 
 void RankingPage::OnRespRankingRecordFinish(const CMD_GP_UserRankingRecordFinish& end) {
+    const std::optional<int> page = m_paging.takeEnd();
+    if (!page) return;
     m_iRankLoaded += end.pageRows;
     m_bRankMore = m_iRankLoaded < std::min(end.totalRows, kMostRows);
-    ++m_iRankPage;
+    m_iRankPage = m_bRankMore ? *page + 1 : 0;
 
     m_page.get<Text>("Text_updatetime").setText(fromWire(end.updateTime));
     if (end.ownRank > 0) m_ownRow.get<Text>("Text_ranking").setText(std::to_string(end.ownRank));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/ListView.h"
+#include "lobby/lists/ListPaging.h"
 #include "lobby/shell/LobbyPage.h"
 #include "runtime/services/records/RankingRecords.h"
 
@@ -21,15 +22,16 @@ private:
     void open();
     void reset();
     void selectedItemEvent(engine::WidgetEvent event);
-    void requestPage();
     void showButtonFor(bool listed);
 
     engine::Node& m_page;
     engine::ListView& m_list;
     /// The pattern of the list's rows, too.
     engine::Node& m_ownRow;
-    std::uint32_t m_iRankPage = 1;
-    /// There is a further page, and it has not been asked for.
+    /// The page to ask for next; 0 once the list is complete.
+    int m_iRankPage = 1;
+    /// There is a further page.
     bool m_bRankMore = false;
     std::uint64_t m_iRankLoaded = 0;
+    ListPaging m_paging;
 };

@@ -30,23 +30,27 @@ float placeMark(engine::Node& mark, const engine::Text& text) {
 
 }  // namespace
 
-FeedbackList::FeedbackList(engine::Node& panel)
+FeedbackList::FeedbackList(LobbyContext& context, engine::Node& panel)
     : m_list(panel.get<engine::ListView>("listview_feedback")),
       m_emptyNote(panel.get("lbl_no_feedback")),
-      m_itemPattern(panel.get("feedback_item_panel")) {
+      m_itemPattern(panel.get("feedback_item_panel")),
+      m_paging(context, OVERTIMER_FEEDBACK_PAGE,
+               [](int page) { CUserCenter::sharedCUserCenter()->ToGetFeedBackResult(LobbyContext::userId(), page); }) {
     m_list.setEventCallback([this](engine::Widget&, engine::WidgetEvent event) { selectedItemEventScrollView(event); });
 }
 
 void FeedbackList::reload() {
     m_list.clear();
     m_iFeedbackPage = 1;
-    requestPage();
+    m_paging.restart();
+    m_paging.ask(m_iFeedbackPage);
 }
 
 void FeedbackList::add(const CMD_GP_UserFeedBackRecord& row) {
     static constexpr Look kQuestion{"yijian_31.png", {244, 233, 97}, 15};
     static constexpr Look kAnswer{"yijian_34.png", {255, 255, 255}, 36};
 
+    if (!m_paging.takesRow()) return;
     m_emptyNote.setVisible(false);
     const std::string question = fromWire(row.question);
     if (question.empty()) return;
@@ -72,21 +76,17 @@ void FeedbackList::addItem(const Look& look, std::string words, bool marked) {
 }
 
 void FeedbackList::endPage(const CMD_GP_UserFeedBackRecordFinish& end) {
+    const std::optional<int> page = m_paging.takeEnd();
+    if (!page) return;
     m_list.setVisible(end.totalRows != 0);
     m_emptyNote.setVisible(end.totalRows == 0);
     m_list.refresh();
 
-    m_bAwaitingPage = false;
-    if (m_iFeedbackPage == 0) return;
-    const bool complete = end.pageRows == 0 || (m_iFeedbackPage - 1) * kRowsPerPage + end.pageRows >= end.totalRows;
-    m_iFeedbackPage = complete ? 0 : m_iFeedbackPage + 1;
+    const auto before = static_cast<std::uint32_t>(*page - 1) * kRowsPerPage;
+    const bool complete = end.pageRows == 0 || before + end.pageRows >= end.totalRows;
+    m_iFeedbackPage = complete ? 0 : *page + 1;
 }
 
 void FeedbackList::selectedItemEventScrollView(engine::WidgetEvent event) {
-    if (event == engine::WidgetEvent::BounceBottom && m_iFeedbackPage != 0 && !m_bAwaitingPage) requestPage();
-}
-
-void FeedbackList::requestPage() {
-    m_bAwaitingPage = true;
-    CUserCenter::sharedCUserCenter()->ToGetFeedBackResult(LobbyContext::userId(), m_iFeedbackPage);
+    if (event == engine::WidgetEvent::BounceBottom && m_iFeedbackPage != 0) m_paging.ask(m_iFeedbackPage);
 }

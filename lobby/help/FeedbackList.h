@@ -4,12 +4,13 @@
 #include <string>
 
 #include "engine/widgets/ListView.h"
+#include "lobby/lists/ListPaging.h"
 #include "runtime/services/records/FeedbackRecords.h"
 
 /// The player's earlier feedback, each question above its answer. Scrolling against the bottom fetches the next page.
 class FeedbackList {
 public:
-    explicit FeedbackList(engine::Node& panel);
+    FeedbackList(LobbyContext& context, engine::Node& panel);
     FeedbackList(const FeedbackList&) = delete;
     FeedbackList& operator=(const FeedbackList&) = delete;
 
@@ -24,12 +25,11 @@ private:
 
     void addItem(const Look& look, std::string words, bool marked);
     void selectedItemEventScrollView(engine::WidgetEvent event);
-    void requestPage();
 
     engine::ListView& m_list;
     engine::Node& m_emptyNote;
     engine::Node& m_itemPattern;
-    /// The page under way, or else the next; 0 when all have come.
-    std::uint32_t m_iFeedbackPage = 1;
-    bool m_bAwaitingPage = false;
+    /// The page to ask for next; 0 when all have come.
+    int m_iFeedbackPage = 1;
+    ListPaging m_paging;
 };

@@ -27,7 +27,7 @@ FeedbackPage::FeedbackPage(LobbyContext& context)
       m_photoButton(m_panel.get<engine::Widget>("btn_feedback_upload")),
       m_removeButton(m_panel.get("btn_feedback_close")),
       m_sendingMark(node("helpLayer/submit_loading_panel")),
-      m_history(m_panel) {}
+      m_history(context, m_panel) {}
 
 void FeedbackPage::addRoutes(ClickRouter& router) {
     router.on("btn_feedback_upload", [this] { choosePhoto(); });

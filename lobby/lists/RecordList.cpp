@@ -17,10 +17,11 @@ void fill(const engine::Node& row, const PrizeRecord& record) {
 
 }  // namespace
 
-RecordList::RecordList(LobbyContext& context, const engine::Node& host, const Names& names, Request request)
+RecordList::RecordList(LobbyContext& context, const engine::Node& host, const Names& names, OverTimerKind wait,
+                       Request request)
     : m_context(context),
       m_names(names),
-      m_request(std::move(request)),
+      m_paging(context, wait, std::move(request)),
       m_panel(host.get("recode_Panel")),
       m_pager(host.get("btn_Panel")) {
     auto& list = m_panel.get<engine::ListView>(names.list);
@@ -35,16 +36,22 @@ void RecordList::addRoutes(ClickRouter& router) {
 
 void RecordList::open() {
     m_panel.setVisible(true);
+    m_iRecordPage = 1;
     m_iRecordTotal = 0;
-    requestPage(1);
+    m_paging.restart();
+    requestPage(m_iRecordPage);
 }
 
 void RecordList::close() {
     m_panel.setVisible(false);
     m_pager.setVisible(false);
+    m_paging.restart();
 }
 
 void RecordList::show(std::span<const PrizeRecord> records) {
+    const std::optional<int> page = m_paging.takeEnd();
+    if (!page) return;
+    m_iRecordPage = *page;
     for (std::size_t index = 0; index < m_vRows.size(); ++index) {
         m_vRows[index]->setVisible(index < records.size());
         if (index < records.size()) fill(*m_vRows[index], records[index]);
@@ -68,8 +75,7 @@ void RecordList::ShowGoNextPage() {
 
 void RecordList::requestPage(int page) {
     if (LobbyContext::userId() == 0) return m_context.ShowMessageBox(true, "您还未登录，请登录后再操作。");
-    m_iRecordPage = page;
-    m_request(page);
+    m_paging.ask(page);
 }
 
 int RecordList::pageCount() const {

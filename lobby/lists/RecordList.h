@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "lobby/lists/ListPaging.h"
 #include "lobby/shell/LobbyContext.h"
 #include "runtime/services/PrizeRecord.h"
 
@@ -22,16 +22,19 @@ public:
         std::string_view next;
     };
     /// Asks the server for a page, counted from 1.
-    using Request = std::function<void(int page)>;
+    using Request = ListPaging::Send;
 
-    RecordList(LobbyContext& context, const engine::Node& host, const Names& names, Request request);
+    /// `wait` is the list's own time-out.
+    RecordList(LobbyContext& context, const engine::Node& host, const Names& names, OverTimerKind wait,
+               Request request);
 
     void addRoutes(ClickRouter& router);
 
     /// Shows the list and asks for its first page.
     void open();
-    /// Hides the list and its page buttons.
+    /// Hides the list and its page buttons. A page still on its way is not shown.
     void close();
+    /// The rows of the page asked for, which come all at once with its end.
     void show(std::span<const PrizeRecord> records);
 
 private:
@@ -42,10 +45,11 @@ private:
 
     LobbyContext& m_context;
     Names m_names;
-    Request m_request;
+    ListPaging m_paging;
     engine::Node& m_panel;
     engine::Node& m_pager;
     std::vector<engine::Node*> m_vRows;
+    /// The page on show.
     int m_iRecordPage = 1;
     std::int64_t m_iRecordTotal = 0;
 };

@@ -30,7 +30,10 @@ PrivateRoomsPage::PrivateRoomsPage(LobbyContext& context, RoomsPage& rooms, Priv
       m_loadingText(m_layer.get("text_loading_list")),
       m_searchBox(m_layer.get<engine::EditBox>("img_edit")),
       m_passwordDialog(m_layer.get("inputPassword")),
-      m_passwordBox(m_passwordDialog.get<engine::EditBox>("Image_text_password")) {
+      m_passwordBox(m_passwordDialog.get<engine::EditBox>("Image_text_password")),
+      m_paging(
+          context, OVERTIMER_ROOM_PAGE, [this](int page) { askForPage(page); },
+          [this] { m_loadingText.setVisible(false); }) {
     m_list.setEventCallback([this](engine::Widget&, engine::WidgetEvent event) { onListEvent(event); });
 }
 
@@ -61,25 +64,32 @@ void PrivateRoomsPage::open() {
     m_rooms.choosePrivateRooms();
     GameDataCache::sharedCache()->m_iKindId = kKindBullPrivate;
     m_terms.AnalyzeRule();
-    askForPage(0);
+    startList("");
 }
 
 void PrivateRoomsPage::close() {
     m_iSelfPage = 0;
+    m_paging.restart();
     if (m_pRefreshTimer) m_pRefreshTimer->removeFromParent();
     m_layer.setVisible(false);
     m_passwordDialog.setVisible(false);
     m_list.clear();
 }
 
-void PrivateRoomsPage::askForPage(int page, std::string_view search) {
-    CUserCenter::sharedCUserCenter()->ToGetQuerySelfList(privateServerId(), static_cast<std::uint16_t>(page), search,
-                                                         search, "");
+void PrivateRoomsPage::startList(std::string search) {
+    m_strSearch = std::move(search);
+    m_paging.restart();
+    m_paging.ask(0);
+}
+
+void PrivateRoomsPage::askForPage(int page) const {
+    CUserCenter::sharedCUserCenter()->ToGetQuerySelfList(privateServerId(), static_cast<std::uint16_t>(page),
+                                                         m_strSearch, m_strSearch, "");
 }
 
 void PrivateRoomsPage::search() {
     m_loadingText.setVisible(true);
-    askForPage(0, m_searchBox.text());
+    startList(m_searchBox.text());
 }
 
 void PrivateRoomsPage::refreshByHand() {
@@ -99,7 +109,7 @@ void PrivateRoomsPage::restartRefreshTimer() {
 void PrivateRoomsPage::RefrshListTimer() {
     if (!m_layer.isVisible()) return;
     restartRefreshTimer();
-    askForPage(0);
+    startList("");
 }
 
 /// The next page is fetched when a room near the end is touched, or when a mouse wheel, which touches nothing, gets
@@ -110,20 +120,21 @@ void PrivateRoomsPage::onListEvent(engine::WidgetEvent event) {
         event == engine::WidgetEvent::BounceBottom ||
         (event == engine::WidgetEvent::ItemTouchBegan && m_list.touchedIndex() + kRoomsPerPage > listed);
     if (!nearTheEnd || !m_bSelfMore || listed < kRoomsPerPage) return;
-    m_bSelfMore = false;
-    m_loadingText.setVisible(true);
-    askForPage(++m_iSelfPage);
+    if (m_paging.ask(m_iSelfPage + 1)) m_loadingText.setVisible(true);
 }
 
+// A reply that is not the answer to the page asked for, or that answers it with another page, changes nothing.
 void PrivateRoomsPage::OnRespCreateRoomList(const CMD_GP_QuerySelfRep& reply) {
+    const std::optional<int> page = m_paging.takeEnd();
+    if (!page) return;
     m_loadingText.setVisible(false);
-    if (reply.result != 0 && (reply.count != 0 || reply.page != 0)) return;
+    if (reply.page != *page || (reply.result != 0 && (reply.count != 0 || reply.page != 0))) return;
     if (reply.page == 0) {
-        m_iSelfPage = 0;
         m_vSelfRooms.clear();
         m_list.clear();
     }
-    if (reply.page == m_iSelfPage) m_bSelfMore = reply.count == kRoomsPerPage;
+    m_iSelfPage = reply.page;
+    m_bSelfMore = reply.result == 0 && reply.count == kRoomsPerPage;
     std::ranges::move(roomsOf(reply), std::back_inserter(m_vSelfRooms));
     RefreshSelfList();
 }

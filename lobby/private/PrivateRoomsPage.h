@@ -2,6 +2,7 @@
 
 #include "engine/widgets/ListView.h"
 #include "lobby/home/RoomsPage.h"
+#include "lobby/lists/ListPaging.h"
 #include "lobby/private/PrivateServer.h"
 
 /// The list of private rooms, with its pages, search and refresh, and the way into one of them.
@@ -19,7 +20,9 @@ private:
     void open();
     void close();
 
-    static void askForPage(int page, std::string_view search = {});
+    /// Lists the rooms again from the first page, those whose id or name is `search`, or all.
+    void startList(std::string search);
+    void askForPage(int page) const;
     void search();
     void refreshByHand();
     void restartRefreshTimer();
@@ -41,8 +44,11 @@ private:
     engine::EditBox& m_passwordBox;
 
     std::vector<sRoomList> m_vSelfRooms;
-    int m_iSelfPage = 0;       ///< the page last asked for
+    int m_iSelfPage = 0;       ///< the page last listed, from 0
     bool m_bSelfMore = false;  ///< there may be a further one
+    /// What every page of the list is searched for.
+    std::string m_strSearch;
+    ListPaging m_paging;
     engine::NodeRef<> m_pRefreshTimer;
     std::optional<std::uint32_t> m_iLastRefreshTick;
     std::string m_strSelRoomId;

@@ -15,7 +15,7 @@
 
 class LobbyPage;
 
-/// What the lobby is waiting for.
+/// What the lobby is waiting for. Each list that comes a page at a time waits for its pages apart from the others.
 enum OverTimerKind {
     OVERTIMER_ORDER = 1,
     OVERTIMER_PAY,
@@ -24,6 +24,11 @@ enum OverTimerKind {
     OVERTIMER_LABA,
     /// A tap, for the server's check of the text that it needs.
     OVERTIMER_TEXT_CHECK,
+    OVERTIMER_RANKING_PAGE,
+    OVERTIMER_FEEDBACK_PAGE,
+    OVERTIMER_EXCHANGE_RECORDS,
+    OVERTIMER_LOTTERY_RECORDS,
+    OVERTIMER_ROOM_PAGE,
 };
 
 enum class LoginState { kLoggedIn, kLoggedOut };

@@ -35,7 +35,7 @@ ExchangePage::ExchangePage(LobbyContext& context)
       m_grid(m_panel.get<engine::ScrollView>("scroll_exchange"), m_panel.get("gold_exchange"),
              {"test%d.png", "downLoad tag 1", m_panel.get("Text_Loading")},
              [this](std::size_t index) { CheckExchangeCharge(index); }),
-      m_records(context, m_panel, kRecordNames,
+      m_records(context, m_panel, kRecordNames, OVERTIMER_EXCHANGE_RECORDS,
                 [](int page) { shop().UserExchangeRecord(LobbyContext::userId(), page); }) {
     context.showBalanceIn(m_panel.get<Text>("lbl_huanle_beans"));
 }

@@ -142,7 +142,9 @@ protected:
         press("btn_quick_start btn_recharge_now btn_back_recharge btn_back_room");
 
         press("btn_private_game btn_refresh_roomList");
-        receive(m_loginServer, 2, 109, Bytes().zeros(8).u16(1).text("room", 320).text("id:1,k:yes", 640));
+        for (int answer = 0; answer < 2; ++answer) {  // to the opening, and to the refresh
+            receive(m_loginServer, 2, 109, Bytes().zeros(8).u16(1).text("room", 320).text("id:1,k:yes", 640));
+        }
         tap("ListRoom/text_Name");
         press("btn_close_InputPsd btn_new_room btn_game_select btn_room_Ok");
         untilGone("loadingCreatSelf");

@@ -57,8 +57,19 @@ TEST_F(PrivateRoomsTest, RoomsAndSearchesTravelInGb2312AndDetailsWithoutANameAre
     EXPECT_THAT(sent(108), ElementsAre(query(0), query(0, kNiuInGb2312)));
     listPage(1, 0, "", 1);
     EXPECT_EQ(rows(), 1u);
+    type("img_edit", "牛");
     listPage(0, 0, "", 1);
     EXPECT_EQ(rows(), 0u);
+}
+
+TEST_F(PrivateRoomsTest, TheNextPageOfASearchIsOfTheSameSearch) {
+    open();
+    listPage(0, 1, "id:1,c:5");
+    type("img_edit", "牛");
+    listPage(0, 5, "c:5|c:5|c:5|c:5|c:5");
+    node("ListRoom").children().back()->setName("fifth");
+    tap("fifth");
+    EXPECT_THAT(sent(108), ElementsAre(query(0), query(0, kNiuInGb2312), query(1, kNiuInGb2312)));
 }
 
 TEST_F(PrivateRoomsTest, OnlyAFullPageLeadsToTheNextAndOnlyOnce) {
@@ -81,9 +92,11 @@ TEST_F(PrivateRoomsTest, ThereIsOneChainOfRefreshesAndItEndsWithThePage) {
     open();
     notify(QX_NOTIFY_ID_BACK_KEY);
     tap("btn_private_game");
+    for (int opening = 0; opening < 2; ++opening) listPage(0, 0, "");
     sent(108);
     wait(245'000);
     EXPECT_THAT(sent(108), SizeIs(2));
+    listPage(0, 0, "");
 
     tap("btn_refresh_roomList");
     wait(2500);
