@@ -75,15 +75,16 @@ protected:
         }
     }
 
-    /// The cards of the row in the node, wherever they lie.
-    void collectCards(std::string_view group, std::string_view holder) {
+    /// What the node holds, such as an animation; with `row`, the cards of the row in it, wherever they lie.
+    void collectInside(std::string_view group, std::string_view holder, bool row = false) {
         engine::Node* node = drive::findNode(holder);
-        if (!node || node->children().empty()) return;
-        std::optional<Rect> cards;
-        for (const engine::Node* card : node->children().front()->children()) {
-            cards = cards ? engine::around(*cards, card->worldRect()) : card->worldRect();
+        if (node && row) node = node->children().empty() ? nullptr : node->children().front();
+        if (!node) return;
+        std::optional<Rect> inside;
+        for (const engine::Node* child : node->children()) {
+            inside = inside ? engine::around(*inside, child->worldRect()) : child->worldRect();
         }
-        if (cards) m_things.push_back({std::string(group), std::string(holder), *cards});
+        if (inside) m_things.push_back({std::string(group), std::string(holder), *inside});
     }
 
     void expectApart(const MayMeet& mayMeet) {
@@ -121,6 +122,9 @@ TEST_P(CrowdedClimbingTable, KeepsEachSeatsCallClockPlayAndBubbleApart) {
         game(115, outCard(chair, kPlay, CARDTYPE_TWOSTR));
         wait(400);
     }
+    // One card left everywhere: the alarms go off.
+    if (m_iSeats == 4) game(110, Bytes().u32(1).u32(1).u32(1).u32(1));
+    if (m_iSeats == 3) game(124, Bytes().u8(1).u8(0).u8(1).u8(1).u8(1).zeros(6));
     for (int chair = 0; chair < m_iSeats; ++chair) says(chair == kOwnChair ? kUserId : 100 + chair, kChat);
     // For the picture: every clock at once.
     for (int at = 0; at < m_iSeats; ++at) node("clockNode_" + location(at) + "/clockDial").parent()->setVisible(true);
@@ -131,6 +135,7 @@ TEST_P(CrowdedClimbingTable, KeepsEachSeatsCallClockPlayAndBubbleApart) {
         collect("face " + n, {"img_face_" + n, "tag_zhaungjia_" + n, "tag_hard_" + n, "tag_mingji_" + n,
                               "tag_duanxian_" + n, "tag_tuoguan_" + n});
         collect("face " + n, {"text_playerName_" + n, "text_cardNum_" + n, "text_zhuafen_" + n}, true);
+        collectInside("face " + n, "warningNode_" + n);
         collect("call " + n, {"tag_ready_" + n, "tag_yingpai_" + n, "tag_buyingpai_" + n, "tag_buchu_" + n});
         collect("order " + n, {"tag_order1_" + n});
         collect("clock " + n, {"clockNode_" + n + "/clockDial"});
@@ -204,9 +209,9 @@ TEST_P(CrowdedBullTable, KeepsEachSeatsBidCardsBullScoreAndBubbleApart) {
     }
     // The rows of the other seats are by location, less the own one.
     for (int row = 0; row < kSeats - 1; ++row)
-        collectCards("cards " + location(row < 1 ? row : row + 1), "porkNode_" + location(row));
-    collectCards("cards 1", "handCardPanel");
-    collectCards("cards 1", "porkNode_hand");
+        collectInside("cards " + location(row < 1 ? row : row + 1), "porkNode_" + location(row), true);
+    collectInside("cards 1", "handCardPanel", true);
+    collectInside("cards 1", "porkNode_hand", true);
     collect("clock", {"clockNode/clockDial"});
     collect("buttons",
             {"btn_buqiang", "btn_qiang_1", "btn_qiang_2", "btn_qiang_3", "btn_qiang_4", "btn_5bei", "btn_25bei"});
