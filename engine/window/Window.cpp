@@ -171,16 +171,17 @@ private:
 void place(SDL_Window& window, const WindowOptions& options) {
     SDL_Rect usable{0, 0, kLeastWidth, kLeastHeight};
     const int display = std::max(SDL_GetWindowDisplayIndex(&window), 0);
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
         log("cannot learn the size of the screen: {}", SDL_GetError());
-    SDL_Rect place = windowPlaceOn(usable, kLeastWidth);
+    }
+    SDL_Rect where = windowPlaceOn(usable, kLeastWidth);
     if (options.width > 0 && options.height > 0) {
         const auto centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
-        place = {centred, centred, options.width, options.height};
+        where = {centred, centred, options.width, options.height};
     }
-    SDL_SetWindowMinimumSize(&window, std::min(kLeastWidth, place.w), std::min(kLeastHeight, place.h));
-    SDL_SetWindowSize(&window, place.w, place.h);
-    SDL_SetWindowPosition(&window, place.x, place.y);
+    SDL_SetWindowMinimumSize(&window, std::min(kLeastWidth, where.w), std::min(kLeastHeight, where.h));
+    SDL_SetWindowSize(&window, where.w, where.h);
+    SDL_SetWindowPosition(&window, where.x, where.y);
     SDL_ShowWindow(&window);
 }
 
