@@ -41,8 +41,8 @@ std::vector<std::string> clashes(const std::vector<Thing>& things, const MayMeet
             const Thing& one = things[i];
             const Thing& other = things[j];
             if (one.group == other.group || mayMeet(one, other) || mayMeet(other, one)) continue;
-            const Rect common = engine::overlap(one.rect, other.rect);
-            if (common.width > 0 && common.height > 0) found.push_back(describe(one) + " on " + describe(other));
+            // Touching counts: on a small screen, rounding to pixels lets touching edges overlap.
+            if (one.rect.intersects(other.rect)) found.push_back(describe(one) + " on " + describe(other));
         }
     }
     return found;
