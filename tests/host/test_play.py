@@ -84,10 +84,10 @@ class PlayTest(unittest.TestCase):
         package = shutil.copytree(BUILD / "package", self.folder / "package")
         splash = picture_colours(package / "Default@2x.jpg")
         with self.hold_back(package / "LobbyScene.csb"):
-            host = self.start_filling_the_screen(
-                BUILD / "bin/cardhall", "--package", package, "--data", self.folder, "--server", "localhost:1"
-            )
-            wait_for(lambda: look_alike(self.desktop.colours(GRID), splash), seconds=40)
+            host = self.start(BUILD / "bin/cardhall", "--package", package, "--data", self.folder, "--server", "localhost:1")
+            left, top, width, height = self.desktop.geometry(self.window_of(host))
+            points = [(left + x * width // WIDTH, top + y * height // HEIGHT) for x, y in GRID]
+            wait_for(lambda: look_alike(self.desktop.colours(points), splash), seconds=40)
         self.assertTrue(self.desktop.xdotool("search", "--pid", host.pid))
         host.send_signal(signal.SIGINT)
         self.assertEqual(host.wait(timeout=30), 0)
