@@ -143,16 +143,17 @@ def question(c, heading, words):
 
 
 def rules(c):
+    """Low enough to leave the bids and bets below it, and the clock beside it, in view."""
     parts.framed(c)
-    c.text("牌型由大到小", 26, (c.w / 2, 44), "#8f1d14")
+    c.text("牌型由大到小", 26, (c.w / 2, 32), "#8f1d14")
     for row, (name, ranks, meaning) in enumerate(EXAMPLES):
-        y = 100 + 66 * row
-        c.rect((24, y - 31, c.w - 48, 62), 10, "#ffffffa0" if row % 2 else "#f0d9a860")
-        c.text(name, 22, (36, y - 13), "#8f1d14", align=0)
-        c.text(meaning, 20, (36, y + 15), "#8a6238", align=0)
+        y = 70 + 46 * row
+        c.rect((20, y - 22, c.w - 40, 44), 10, "#ffffffa0" if row % 2 else "#f0d9a860")
+        c.text(name, 22, (30, y), "#8f1d14", align=0)
+        c.text(meaning, 17, (124, y), "#8a6238", align=0, fit=226)
         for index, rank in enumerate(ranks.split()):
-            c.part((c.w - 218 + 41 * index, y), (39, 52), cards.card, rank, (index + row) % 4)
-    c.text("A算1点，J、Q、K算10点", 20, (c.w / 2, c.h - 38), INK)
+            c.part((c.w - 188 + 34 * index, y), (32, 42), cards.card, rank, (index + row) % 4)
+    c.text("A算1点，J、Q、K算10点", 20, (c.w / 2, c.h - 24), INK)
 
 
 picture("res/niuniubg.jpg", (1280, 720), scenery.card_table, FELT)
@@ -166,7 +167,7 @@ picture("bull/spotlight.png", (220, 220), spotlight)
 picture("bull/in_round.png", (124, 124), halo)
 picture("bull/banner_win.png", (460, 144), banner, won=True)
 picture("bull/banner_lose.png", (460, 144), banner, won=False)
-picture("bull/rules.png", (560, 520), rules)
+picture("bull/rules.png", (560, 360), rules)
 picture("bull/wait_others.png", (560, 60), hint, "⏳", "等待其他玩家准备")
 picture("bull/wait_round.png", (560, 60), hint, "☕", "下一局即将开始")
 picture("bull/wait_bets.png", (560, 60), hint, "👑", "您是庄家，等待闲家下注")

@@ -12,6 +12,7 @@
 #include "engine/graphics/Painter.h"
 #include "engine/scene/Director.h"
 #include "engine/window/DesktopInput.h"
+#include "engine/window/WindowPlace.h"
 
 namespace engine {
 namespace {
@@ -28,6 +29,7 @@ constexpr std::chrono::seconds kAlertAfterStir{1};
 constexpr float kOrnamentShare = 0.04f;
 constexpr int kLeastWidth = 640;
 constexpr int kLeastHeight = 360;
+constexpr SDL_Keycode kFullScreenKey = SDLK_F11;
 
 constexpr std::pair<const char*, const char*> kHints[] = {
     {SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"}, {SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1"},
@@ -114,9 +116,23 @@ private:
                 m_painter.forgetScreen();
                 m_director.markDirty();
                 break;
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == kFullScreenKey) {
+                    if (!event.key.repeat) toggleFullScreen();
+                    return;
+                }
+                break;
             default: break;
         }
         if (m_director.isLooping()) m_input.handle(event);
+    }
+
+    /// As desktop games do. The view refits on the window event that follows.
+    void toggleFullScreen() {
+        const bool full = SDL_GetWindowFlags(&m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (SDL_SetWindowFullscreen(&m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+            log("cannot switch full screen {}: {}", full ? "off" : "on", SDL_GetError());
+        }
     }
 
     void fitView() {
@@ -150,6 +166,25 @@ private:
     DesktopInput m_input;
 };
 
+/// On the screen that the window has opened on, before it is shown, so that it never appears elsewhere first. The
+/// least size gives way on a screen smaller than it.
+void place(SDL_Window& window, const WindowOptions& options) {
+    SDL_Rect usable{0, 0, kLeastWidth, kLeastHeight};
+    const int display = std::max(SDL_GetWindowDisplayIndex(&window), 0);
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+        log("cannot learn the size of the screen: {}", SDL_GetError());
+    }
+    SDL_Rect where = windowPlaceOn(usable, kLeastWidth);
+    if (options.width > 0 && options.height > 0) {
+        const auto centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+        where = {centred, centred, options.width, options.height};
+    }
+    SDL_SetWindowMinimumSize(&window, std::min(kLeastWidth, where.w), std::min(kLeastHeight, where.h));
+    SDL_SetWindowSize(&window, where.w, where.h);
+    SDL_SetWindowPosition(&window, where.x, where.y);
+    SDL_ShowWindow(&window);
+}
+
 }  // namespace
 
 int runInWindow(Application& application, const WindowOptions& options) {
@@ -161,16 +196,16 @@ int runInWindow(Application& application, const WindowOptions& options) {
     }
     avoidEmulatedOpenGl();
     const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window(
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLeastWidth,
+                         kLeastHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
         SDL_DestroyWindow);
+    if (window) place(*window, options);
     const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(
         window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC) : nullptr, SDL_DestroyRenderer);
     if (!renderer) {
         log("cannot open a window: {}", SDL_GetError());
         return EXIT_FAILURE;
     }
-    SDL_SetWindowMinimumSize(window.get(), kLeastWidth, kLeastHeight);
 
     FrameLoop loop(*window, *renderer);
     if (!Director::shared().launch(application)) {

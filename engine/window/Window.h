@@ -8,8 +8,9 @@ class Application;
 
 struct WindowOptions {
     std::string title;
-    int width = 1280;
-    int height = 720;
+    /// The size of the window in screen units. Without one it is as large as suits the screen.
+    int width = 0;
+    int height = 0;
     /// What the desktop knows the program by.
     std::string name;
 };

@@ -31,7 +31,8 @@ def running(command, **options):
 
 
 class Desktop:
-    """The screen is as large as the game's window, so screen and window coordinates are the same."""
+    """A screen of WIDTH x HEIGHT unless told otherwise. A test that plays has the game's window fill it, so that screen
+    and window coordinates are the same."""
 
     def __init__(self, display, folder):
         with open(pathlib.Path(folder) / "Xvfb_screen0", "rb") as file:
@@ -42,14 +43,28 @@ class Desktop:
 
     @classmethod
     @contextlib.contextmanager
-    def open(cls, folder):
-        command = ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", folder]
+    def open(cls, folder, size=(WIDTH, HEIGHT)):
+        screen = "{}x{}x24".format(*size)
+        command = ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", screen, "-fbdir", folder]
         with running(command, stdout=subprocess.PIPE) as server:
             yield cls(":" + server.stdout.readline().strip(), folder)
 
     def xdotool(self, *arguments):
         command = ["xdotool", *map(str, arguments)]
         return subprocess.run(command, env=self.environment, stdout=subprocess.PIPE, text=True).stdout.strip()
+
+    def windows_of(self, pid):
+        return self.xdotool("search", "--onlyvisible", "--pid", pid).split()
+
+    def geometry(self, window):
+        """(x, y, width, height) of the window on the screen."""
+        shell = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", window).splitlines())
+        return tuple(int(shell[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def fill(self, window, size=(WIDTH, HEIGHT)):
+        """Puts the window in the top left corner with that size, and waits until it is there."""
+        self.xdotool("windowmove", window, 0, 0, "windowsize", window, *size)
+        wait_for(lambda: self.geometry(window) == (0, 0, *size))
 
     def click(self, x, y):
         self.xdotool("mousemove", x, y, "click", 1)

@@ -1,5 +1,6 @@
 """./play and the real Java host, from outside. HALL_BUILD names the build folder."""
 
+import contextlib
 import ctypes
 import fcntl
 import os
@@ -50,6 +51,20 @@ class PlayTest(unittest.TestCase):
     def start(self, *command):
         return self.enterContext(running(command, env=self.desktop.environment))
 
+    def start_filling_the_screen(self, *command, size=(WIDTH, HEIGHT)):
+        """The window opens smaller than the screen: a test that plays by the screen's coordinates widens it."""
+        process = self.start(*command)
+        self.desktop.fill(self.window_of(process), size)
+        return process
+
+    def window_of(self, process):
+        """The first that it shows. ./play runs the host in a child process."""
+        def shown():
+            pids = children_of(process) if process.args[0] == PLAY else [process.pid]
+            return next((window for pid in pids for window in self.desktop.windows_of(pid)), None)
+
+        return wait_for(shown)
+
     def assert_refused(self, arguments, reason, **environment):
         result = subprocess.run(
             [PLAY, *arguments], env=self.desktop.environment | environment, capture_output=True, text=True, timeout=60
@@ -89,7 +104,9 @@ class PlayTest(unittest.TestCase):
         splash = picture_colours(package / "Default@2x.jpg")
         with self.hold_back(package / "LobbyScene.csb"):
             host = self.start(BUILD / "bin/cardhall", "--package", package, "--data", self.folder, "--server", "localhost:1")
-            wait_for(lambda: look_alike(self.desktop.colours(GRID), splash), seconds=40)
+            left, top, width, height = self.desktop.geometry(self.window_of(host))
+            points = [(left + x * width // WIDTH, top + y * height // HEIGHT) for x, y in GRID]
+            wait_for(lambda: look_alike(self.desktop.colours(points), splash), seconds=40)
         self.assertTrue(self.desktop.xdotool("search", "--pid", host.pid))
         host.send_signal(signal.SIGINT)
         self.assertEqual(host.wait(timeout=30), 0)
@@ -108,7 +125,7 @@ class PlayTest(unittest.TestCase):
 
     def test_a_newcomer_gets_to_a_table_and_plays_a_hint_with_the_mouse(self):
         player = Player(BUILD, self.folder, self.desktop)
-        self.start(PLAY)
+        self.start_filling_the_screen(PLAY)
 
         def has_played():
             """A bot may roar first, and then the hint may pass for a turn or two."""
@@ -120,10 +137,9 @@ class PlayTest(unittest.TestCase):
     def test_picture_and_mouse_follow_a_resized_window(self):
         size = (960, 720)
         player = Player(BUILD, self.folder, self.desktop, size)
-        play = self.start(PLAY)
+        play = self.start_filling_the_screen(PLAY)
         wait_for(lambda: len(set(self.desktop.colours(GRID))) > 20)
-        window = self.desktop.xdotool("search", "--onlyvisible", "--pid", children_of(play)[-1])
-        self.desktop.xdotool("windowsize", window, *size)
+        self.desktop.fill(self.window_of(play), size)
         wait_for(lambda: player.act() or "btn_ready" in player.clicked)
 
     def test_each_mistake_gets_one_clear_line(self):
@@ -140,6 +156,20 @@ class PlayTest(unittest.TestCase):
             self.assert_refused(["--server", address], f"nothing answers at {address}")
             self.assertLess(time.monotonic() - started, 10)
         self.assertFalse((self.folder / "cardhall").exists())
+
+
+class WindowTest(unittest.TestCase):
+    def test_the_window_opens_wide_and_centred_and_grows_with_the_screen(self):
+        for screen, place in (((1024, 768), (56, 127, 912, 513)), ((2560, 1440), (128, 72, 2304, 1296))):
+            with self.subTest(screen=screen), contextlib.ExitStack() as stack:
+                folder = stack.enter_context(tempfile.TemporaryDirectory())
+                desktop = stack.enter_context(Desktop.open(folder, screen))
+                command = [BUILD / "bin/cardhall", "--data", folder, "--server", "localhost:1"]
+                host = stack.enter_context(running(command, env=desktop.environment))
+                x, y, width, height = desktop.geometry(wait_for(lambda: desktop.windows_of(host.pid))[0])
+                self.assertEqual((x, y, width, height), place)
+                self.assertTrue(x >= 0 and y >= 0 and x + width <= screen[0] and y + height <= screen[1])
+                self.assertEqual(width * 9, height * 16)
 
 
 if __name__ == "__main__":

@@ -48,6 +48,39 @@ TEST(Window, TheMouseIsATouchEscIsBackAndAnInterruptEndsCleanly) {
     EXPECT_EQ(Director::shared().runningScene(), nullptr);
 }
 
+/// Presses F11 twice, and notes after each whether the window fills the screen, and the shape of the view.
+struct FullScreenProbe : Application {
+    bool onLaunch() override {
+        auto scene = std::make_unique<Scene>();
+        const auto press = [] {
+            SDL_Event event{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_F11}}};
+            SDL_PushEvent(&event);
+        };
+        const auto note = [this] {
+            const Size view = Director::shared().viewSize();
+            const bool full = SDL_GetWindowFlags(SDL_GetWindowFromID(kOnlyWindow)) & SDL_WINDOW_FULLSCREEN;
+            seen.push_back(std::string(full ? "full " : "window ") + std::to_string(int(view.width)) + "x" +
+                           std::to_string(int(view.height)));
+        };
+        scene->run(sequence(call(press), delay(0.1f), call(note), call(press), delay(0.1f), call(note),
+                            call([] { std::raise(SIGINT); })));
+        Director::shared().replaceScene(std::move(scene));
+        return true;
+    }
+
+    static constexpr Uint32 kOnlyWindow = 1;
+    std::vector<std::string> seen;
+};
+
+TEST(Window, F11TogglesFullScreenAndTheViewFollows) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::signal(SIGINT, SIG_DFL);
+    FullScreenProbe probe;
+    EXPECT_EQ(runInWindow(probe, {"test", 640, 400}), 0);
+    // The screen of SDL's dummy driver is 1024 x 768; it leaves the size of a window that comes back as it is.
+    EXPECT_THAT(probe.seen, testing::ElementsAre("full 1280x960", "window 1280x960"));
+}
+
 TEST(Window, WithoutADisplayItFailsInsteadOfRunningUnseen) {
     for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) ::unsetenv(name);
     Probe probe;
