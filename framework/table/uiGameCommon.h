@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/graphics/PicturesAhead.h"
 #include "framework/table/ChatBubbles.h"
 #include "framework/table/ChatPanel.h"
 #include "framework/table/InfoCard.h"
@@ -117,11 +118,14 @@ protected:
     /// Goes back to the lobby of the player's own accord.
     void leaveRoom(bool tellServer);
     void openChat() { m_chatPanel.open(); }
+    /// What the table's creation has decoded ahead; a game adds what only it knows of.
+    engine::PicturesAhead& picturesAhead() { return m_picturesAhead; }
 
 private:
     static constexpr int kHandRunning = 100;
 
     TableButtons commonButtons();
+    void decodeAhead();
     void hideMessageBox();
     void onChat(const tagUserChat& chat);
 
@@ -150,6 +154,7 @@ private:
     ChatPanel m_chatPanel{*this};
     ChatBubbles m_chatBubbles{m_seats};
     TableButtons m_buttons;
+    engine::PicturesAhead m_picturesAhead{*this};
 
     int m_iGameStatus = 0;
     bool m_bSitDownAsked = false;
