@@ -89,6 +89,7 @@ std::shared_ptr<const Picture> TextureCache::findKept(std::string_view name) {
 }
 
 void TextureCache::findMadeAhead(const std::function<bool(const TexturePtr&, float)>& take) {
+    std::erase_if(m_kept, [](const auto& entry) { return entry.second.expired(); });
     for (const auto& [name, kept] : m_kept) {
         const auto picture = kept.lock();
         if (picture && picture->isKept() && picture->m_pHandedOver && take(picture, picture->m_handedOverDensity))
