@@ -1,4 +1,4 @@
-"""A frame's own work, without rasterising, over a hand at each table.
+"""A frame's own work, and the same painted in software at 1280 x 720, over a hand at each table.
 
 Runs are seeded, so each frame counts with the fastest of its passes, and the worst is not the scheduler's.
 """
@@ -35,5 +35,6 @@ def measure(build):
         yield Figure("  median of that second", statistics.median(entering), "ms", most=MEDIAN_MS)
         yield Figure(f"{game}, a hand of {len(hand)} frames: worst frame", max(hand), "ms", most=WORST_MS)
         yield Figure("  median of the busiest second", busiest, "ms", most=MEDIAN_MS)
-        painted = max(min(map(sum, passes)) for passes in frames[SECOND:])
-        yield Figure("  worst with decoding and rasterising in software", painted, "ms")
+        painted = [min(map(sum, passes)) for passes in frames[SECOND:]]
+        yield Figure("  painted in software, decoding included: worst frame", max(painted), "ms", most=WORST_MS)
+        yield Figure(f"  painted frames over {WORST_MS:g} ms", sum(frame > WORST_MS for frame in painted), most=0)

@@ -5,7 +5,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Missing.h"
-#include "engine/graphics/Picture.h"
+#include "engine/graphics/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 TexturePtr loadTextureBeside(std::string_view file, const tinyxml2::XMLElement& root) {
     const char* name = root.Attribute("texture");
     if (!name || !isPlainFileName(name)) return nullptr;
-    return Picture::fromFile(std::string(file.substr(0, file.rfind('/') + 1)) + name);
+    return TextureCache::shared().open(std::string(file.substr(0, file.rfind('/') + 1)) + name);
 }
 
 bool liesInside(const Rect& rect, Size size) {

@@ -7,6 +7,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kUsualMarks = 512;
+/// Any size: a survey keeps what lies outside it too.
+constexpr Size kSurveyedView{1, 1};
 
 /// The four edges of the three bands along one side. Borders that have no room shrink alike.
 std::array<float, 4> bands(float start, float length, float first, float last) {
@@ -22,12 +24,20 @@ Canvas::Canvas(Size viewSize, Size screenSize) {
     m_vMarks.reserve(kUsualMarks);
 }
 
+Canvas Canvas::survey() {
+    Canvas canvas(kSurveyedView, kSurveyedView);
+    canvas.m_bSurvey = true;
+    return canvas;
+}
+
 void Canvas::add(Mark mark) {
     mark.toScreen = m_state.transform;
     mark.clip = m_state.clip;
     mark.tint = mark.tint * m_state.tint;
     const bool isOutOfSight = overlap(mark.clip, mark.toScreen.apply(mark.area)).size().isEmpty();
-    if (mark.tint.a > 0 && !mark.area.size().isEmpty() && !isOutOfSight) m_vMarks.push_back(std::move(mark));
+    if (m_bSurvey || (mark.tint.a > 0 && !mark.area.size().isEmpty() && !isOutOfSight)) {
+        m_vMarks.push_back(std::move(mark));
+    }
 }
 
 void Canvas::fill(const Rect& area, Color color) {
@@ -77,7 +87,7 @@ Canvas::Scope::Scope(Canvas& canvas, const Transform& transform, Color tint, con
 
 bool Canvas::Scope::isBlind() const {
     const State& state = m_canvas.m_state;
-    return state.tint.a == 0 || state.clip.width < 1 || state.clip.height < 1;
+    return !m_canvas.m_bSurvey && (state.tint.a == 0 || state.clip.width < 1 || state.clip.height < 1);
 }
 
 }  // namespace engine

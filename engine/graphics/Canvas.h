@@ -14,6 +14,11 @@ class Canvas {
 public:
     /// Maps a view onto a screen of that many pixels.
     Canvas(Size viewSize, Size screenSize);
+    /// A canvas that keeps every mark, also those that could not be seen, and before which hidden nodes draw too: it
+    /// tells what a tree may show.
+    static Canvas survey();
+
+    bool isSurvey() const { return m_bSurvey; }
 
     void fill(const Rect& area, Color color);
     /// Draws the part `source` (y down) of a texture over `area`.
@@ -40,6 +45,7 @@ private:
 
     State m_state;
     Marks m_vMarks;
+    bool m_bSurvey = false;
 };
 
 class Canvas::Scope {
@@ -49,7 +55,7 @@ public:
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
 
-    /// Whether nothing that is drawn now could be seen.
+    /// Whether nothing that is drawn now could be seen. A survey is never blind.
     bool isBlind() const;
 
 private:

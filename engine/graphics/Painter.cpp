@@ -8,6 +8,8 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/graphics/Pixels.h"
+
 namespace engine {
 namespace {
 
@@ -86,8 +88,16 @@ SDL_Rect targetOf(const Mark& mark, const SDL_Rect& from) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer& renderer)
-    : m_renderer(renderer), m_bSoftware(rendersInSoftware(renderer)), m_textures(renderer) {}
+Painter::Painter(SDL_Renderer& renderer, SDL_Surface* screen)
+    : m_renderer(renderer), m_pScreen(screen), m_bSoftware(rendersInSoftware(renderer)), m_textures(renderer) {}
+
+// A window's surface is made anew when the window changes its size.
+SDL_Surface* Painter::softwareScreen() const {
+    if (!m_bSoftware) return nullptr;
+    SDL_Window* window = SDL_RenderGetWindow(&m_renderer);
+    SDL_Surface* screen = window ? SDL_GetWindowSurface(window) : m_pScreen;
+    return screen && canBlendOver(*screen) ? screen : nullptr;
+}
 
 Size Painter::screenSize() const {
     int width = 0;
@@ -141,6 +151,15 @@ void Painter::fill(const Mark& mark) {
     if (!isUpright(mark.toScreen)) return renderFan(m_renderer, nullptr, mark, kCorners);
     const SDL_Rect target = snap(overlap(mark.clip, mark.toScreen.apply(mark.area)));
     if (SDL_RectEmpty(&target)) return;
+    if (SDL_Surface* screen = softwareScreen()) {
+        SDL_Rect clip{};
+        SDL_Rect place{};
+        SDL_RenderGetClipRect(&m_renderer, &clip);
+        if (!SDL_IntersectRect(&target, &clip, &place)) return;
+        // What the renderer has been asked to draw must be on the screen before these pixels go over it.
+        SDL_RenderFlush(&m_renderer);
+        return blendOver(*screen, place, mark.tint);
+    }
     SDL_SetRenderDrawColor(&m_renderer, mark.tint.r, mark.tint.g, mark.tint.b, mark.tint.a);
     SDL_RenderFillRect(&m_renderer, &target);
 }

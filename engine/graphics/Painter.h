@@ -13,8 +13,9 @@ namespace engine {
 /// so there only what differs from the frame before is painted.
 class Painter {
 public:
-    /// The renderer must outlive the painter.
-    explicit Painter(SDL_Renderer& renderer);
+    /// The renderer must outlive the painter. A software renderer that draws on a surface of its own, rather than on a
+    /// window's, may name it: translucent fills are then laid on it directly, as the renderer is slow at them.
+    explicit Painter(SDL_Renderer& renderer, SDL_Surface* screen = nullptr);
 
     bool isSoftware() const { return m_bSoftware; }
     /// In pixels.
@@ -31,11 +32,13 @@ public:
     int uploadCount() const { return m_textures.uploadCount(); }
 
 private:
+    SDL_Surface* softwareScreen() const;
     void repaint(const SDL_Rect& place);
     void fill(const Mark& mark);
     void copy(const Mark& mark);
 
     SDL_Renderer& m_renderer;
+    SDL_Surface* m_pScreen;
     bool m_bSoftware;
     UploadedTextures m_textures;
     Marks m_vShown;

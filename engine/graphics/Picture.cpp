@@ -111,29 +111,16 @@ float Picture::densityFor(float screenScale) const {
     return screenScale > kDoubleDensityAbove && !m_source.doublePath.empty() ? 2 : 1;
 }
 
-Surface Picture::pixels(float density) const {
-    const std::lock_guard lock(m_mutex);
-    Surface prepared = std::move(m_pPrepared);
-    return prepared && m_preparedDensity == density ? std::move(prepared) : decode(density);
+void Picture::reportDamage() const {
+    reportMissing("file", m_source.name);
 }
 
-bool Picture::prepare(float density) const {
-    const std::lock_guard lock(m_mutex);
-    m_pPrepared = decode(density);
-    m_preparedDensity = density;
-    return m_pPrepared != nullptr;
-}
-
-Surface Picture::decode(float density) const {
+Surface Picture::make(float density) const {
     const std::string& path = density > 1 ? m_source.doublePath : m_source.path;
     SDL_RWops* file = path.empty() ? SDL_RWFromConstMem(m_source.bytes.data(), static_cast<int>(m_source.bytes.size()))
                                    : SDL_RWFromFile(path.c_str(), "rb");
     Surface surface = toArgb(decodePngOrJpeg(file));
-    if (surface) {
-        bleedEdges(*surface);
-    } else {
-        reportMissing("file", m_source.name);
-    }
+    if (surface) bleedEdges(*surface);
     return surface;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <mutex>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,19 +26,19 @@ public:
 
     Picture(Size size, Source source) : Texture(size), m_source(std::move(source)) {}
 
+    const std::string& name() const { return m_source.name; }
     float densityFor(float screenScale) const override;
-    Surface pixels(float density) const override;
-
-    /// Decodes now, on any thread, what the next `pixels` will hand over. Says whether the picture is sound.
-    bool prepare(float density) const;
+    bool isKept() const override { return m_iKeepers > 0; }
 
 private:
-    Surface decode(float density) const;
+    friend class PicturesAhead;
 
-    Source m_source;
-    mutable std::mutex m_mutex;
-    mutable Surface m_pPrepared;
-    mutable float m_preparedDensity = 0;
+    Surface make(float density) const override;
+    void reportDamage() const override;
+
+    const Source m_source;
+    /// The engine's thread only.
+    mutable int m_iKeepers = 0;
 };
 
 }  // namespace engine

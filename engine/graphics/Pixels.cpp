@@ -64,6 +64,28 @@ void bleedEdges(SDL_Surface& surface) {
     }
 }
 
+bool canBlendOver(const SDL_Surface& surface) {
+    return surface.format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(&surface) && surface.pixels;
+}
+
+// Each channel becomes back * (255 - alpha) / 255 + front * alpha / 255, both rounded down, as SDL has it.
+void blendOver(SDL_Surface& surface, const SDL_Rect& place, Color color) {
+    constexpr unsigned kFull = 255;
+    const unsigned keep = kFull - color.a;
+    const unsigned red = color.r * color.a / kFull;
+    const unsigned green = color.g * color.a / kFull;
+    const unsigned blue = color.b * color.a / kFull;
+    const auto over = [keep](std::uint32_t back, unsigned front, int shift) {
+        return (((back >> shift) & kFull) * keep / kFull + front) << shift;
+    };
+    for (int y = place.y; y < place.y + place.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) + y * surface.pitch);
+        for (std::uint32_t& pixel : std::span(row + place.x, static_cast<std::size_t>(place.w))) {
+            pixel = over(pixel, red, 16) | over(pixel, green, 8) | over(pixel, blue, 0);
+        }
+    }
+}
+
 Surface shrink(const SDL_Surface& surface, int width, int height) {
     Surface small = makeSurface(width, height);
     if (!small) return nullptr;

@@ -5,6 +5,8 @@
 
 #include "engine/graphics/Texture.h"
 
+struct SDL_Rect;
+
 namespace engine {
 
 /// Transparent 32-bit ARGB pixels; null when there is no memory for them.
@@ -29,6 +31,12 @@ bool isOpaque(const SDL_Surface& surface);
 /// Gives transparent pixels the colour of a visible neighbour. Smooth scaling mixes neighbours whatever their alpha,
 /// and would otherwise put a dark fringe around everything.
 void bleedEdges(SDL_Surface& surface);
+
+/// Whether `blendOver` can draw on the surface: 32-bit pixels without alpha, in memory.
+bool canBlendOver(const SDL_Surface& surface);
+/// Lays a colour over a part of the surface, to the very values that SDL's software renderer gives, in a fraction of
+/// its time.
+void blendOver(SDL_Surface& surface, const SDL_Rect& place, Color color);
 
 /// A much smaller copy, in which each pixel is the average of those that it stands for.
 Surface shrink(const SDL_Surface& surface, int width, int height);

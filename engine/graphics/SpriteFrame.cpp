@@ -7,6 +7,11 @@
 #include "engine/graphics/TextureCache.h"
 
 namespace engine {
+namespace {
+
+constexpr Atlas::Format kSheetFormat{"sheet", "frame", "name"};
+
+}  // namespace
 
 SpriteFrame SpriteFrame::whole(std::string name, TexturePtr texture) {
     if (!texture) return {};
@@ -21,13 +26,19 @@ SpriteFrameCache& SpriteFrameCache::shared() {
 bool SpriteFrameCache::addSheet(std::string_view file) {
     auto entry = m_sheets.find(file);
     if (entry == m_sheets.end()) {
-        auto atlas = loadAtlas(file, {"sheet", "frame", "name"});
+        auto atlas = loadAtlas(file, kSheetFormat);
         if (!atlas) return false;
         entry = m_sheets.emplace(file, Sheet{atlas->texture}).first;
         for (Atlas::Part& part : atlas->parts) entry->second.frames.emplace(std::move(part.key), part.rect);
     }
     entry->second.serial = ++m_dwAdded;
     return true;
+}
+
+TexturePtr SpriteFrameCache::pictureOf(std::string_view file) const {
+    if (const auto sheet = m_sheets.find(file); sheet != m_sheets.end()) return sheet->second.texture;
+    const auto atlas = loadAtlas(file, kSheetFormat);
+    return atlas ? atlas->texture : nullptr;
 }
 
 void SpriteFrameCache::removeSheet(std::string_view file) {

@@ -34,6 +34,8 @@ public:
     bool addSheet(std::string_view file);
     void removeSheet(std::string_view file);
     bool hasSheet(std::string_view file) const { return m_sheets.contains(file); }
+    /// The picture of a sheet: that of the added sheet, else the one that the file names; null when there is none.
+    TexturePtr pictureOf(std::string_view file) const;
     /// Drops the sheets of which nothing is shown or held.
     void removeUnused();
 

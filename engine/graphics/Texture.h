@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "engine/scene/Geometry.h"
@@ -14,11 +15,14 @@ struct SurfaceDeleter {
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 /// A picture that knows its size and can make its pixels on demand. It holds none itself: a painter asks for them when
-/// it first draws the picture, and drops them when it has not for a while.
+/// it first draws the picture, and drops them when it has not for a while. They may have been made ahead, on the
+/// background thread (`TextureCache::decodeAhead`); then they wait here until they are asked for.
 class Texture {
 public:
     explicit Texture(Size size) : m_size(size) {}
     virtual ~Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
     /// In design units, whatever the density.
     Size size() const { return m_size; }
@@ -26,11 +30,41 @@ public:
     /// The pixels per design unit that the picture offers to a screen of that scale.
     virtual float densityFor(float screenScale) const = 0;
 
-    /// 32-bit ARGB pixels at a density that `densityFor` gave; null when the picture is damaged.
-    virtual Surface pixels(float density) const = 0;
+    /// 32-bit ARGB pixels at a density that `densityFor` gave; null when the picture is damaged. Those made ahead when
+    /// they have that density, else made now, and then any still on their way are dropped. On the engine's thread.
+    Surface pixels(float density) const;
+
+    /// Whether a scene that is still about keeps it ready to show, so that its pixels stay made while it is not shown.
+    virtual bool isKept() const { return false; }
+
+protected:
+    /// Called on any thread, so it may read only what no thread changes. Reports nothing.
+    virtual Surface make(float density) const = 0;
+    /// Tells of a picture whose pixels cannot be made.
+    virtual void reportDamage() const {}
 
 private:
+    friend class TextureCache;
+    friend class PicturesAhead;
+
+    /// Pixels being made on the background thread, and whether they are still wanted when it starts and ends.
+    struct Ahead {
+        explicit Ahead(float wantedDensity) : density(wantedDensity) {}
+        const float density;
+        std::atomic<bool> wanted = true;
+    };
+
+    /// Whether the pixels at that density are made ahead, or on their way.
+    bool isAhead(float density) const;
+    /// Takes the pixels of `ahead`, unless it has been dropped.
+    void handOver(const Ahead& ahead, Surface pixels) const;
+    void dropAhead() const;
+
     Size m_size;
+    // The engine's thread only; the background thread sees `Ahead` alone.
+    mutable std::shared_ptr<Ahead> m_pAhead;
+    mutable Surface m_pHandedOver;
+    mutable float m_handedOverDensity = 0;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

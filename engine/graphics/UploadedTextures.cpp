@@ -5,6 +5,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Pixels.h"
+#include "engine/graphics/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -16,29 +17,54 @@ constexpr float kEnlargedAbove = 1.4f;
 
 }  // namespace
 
+float UploadedTextures::densityToShow(const Texture& texture, float drawnScale, float screenScale) {
+    return texture.densityFor(drawnScale > kEnlargedAbove ? 2 * screenScale : screenScale);
+}
+
 // A texture that a node enlarges gets denser pixels, and keeps them until they are freed.
 bool UploadedTextures::prepare(const Marks& marks, float screenScale) {
     const std::uint32_t now = tickCount();
     ++m_iFrame;
     bool densityChanged = false;
+    bool uploaded = false;
     std::erase_if(m_entries, [](const auto& item) { return item.second.source.expired(); });
     for (const Mark& mark : marks) {
         if (!mark.texture) continue;
         Entry& entry = m_entries[mark.texture.get()];
-        const float drawnScale = Vec2{mark.toScreen.a, mark.toScreen.b}.length();
-        const bool enlarged = entry.enlarged || drawnScale > kEnlargedAbove * screenScale;
+        const float drawnScale = Vec2{mark.toScreen.a, mark.toScreen.b}.length() / screenScale;
+        const bool enlarged = entry.enlarged || drawnScale > kEnlargedAbove;
         const float density = mark.texture->densityFor(enlarged ? 2 * screenScale : screenScale);
-        densityChanged |= entry.pixels && entry.density != density;
-        if (entry.density != density) entry = upload(mark.texture, density);
+        densityChanged |= entry.pixels && entry.shown && entry.density != density;
+        if (entry.density != density) {
+            entry = upload(mark.texture, density);
+            uploaded = true;
+        }
         entry.enlarged = enlarged;
+        entry.shown = true;
         entry.lastShown = now;
     }
-    std::erase_if(m_entries, [now](const auto& item) { return now - item.second.lastShown > kIdleMilliseconds; });
+    if (!uploaded) uploadAhead(now);
+    std::erase_if(m_entries, [now](const auto& item) {
+        if (now - item.second.lastShown <= kIdleMilliseconds) return false;
+        const TexturePtr texture = item.second.source.lock();
+        return !texture || !texture->isKept();
+    });
     for (auto& [texture, entry] : m_entries) {
         std::erase_if(entry.stretched,
                       [this](const auto& item) { return m_iFrame - item.second.lastUse > kIdleFramesWhenStretched; });
     }
     return densityChanged;
+}
+
+// In a frame that shows nothing new, one picture that a scene keeps ready, and whose pixels are made, moves to the
+// screen: so the frame that first shows it need not copy them.
+void UploadedTextures::uploadAhead(std::uint32_t now) {
+    TextureCache::shared().findMadeAhead([&](const TexturePtr& texture, float density) {
+        if (m_entries.contains(texture.get())) return false;
+        Entry& entry = m_entries[texture.get()] = upload(texture, density);
+        entry.lastShown = now;
+        return true;
+    });
 }
 
 UploadedTextures::Entry UploadedTextures::upload(const TexturePtr& texture, float density) {

@@ -1,5 +1,7 @@
 #include "engine/scene/Mailbox.h"
 
+#include <unistd.h>
+
 namespace engine {
 
 void Mailbox::post(Job callback) {
@@ -17,15 +19,36 @@ void Mailbox::deliver() {
 }
 
 void Mailbox::runInBackground(Job work) {
-    const std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     m_work.push_back(std::move(work));
-    if (!m_worker.joinable()) m_worker = std::jthread([this](const std::stop_token& stop) { serve(stop); });
+    if (isCopy()) return runAll(lock);
+    if (!m_worker.joinable()) {
+        m_workerProcess = getpid();
+        m_worker = std::jthread([this](const std::stop_token& stop) { serve(stop); });
+    }
     m_workChanged.notify_all();
 }
 
 void Mailbox::awaitBackground() {
     std::unique_lock lock(m_mutex);
+    if (isCopy()) return runAll(lock);
     m_workChanged.wait(lock, [this] { return m_work.empty(); });
+}
+
+// A copy that fork made of the process has none of its threads, and so no background thread.
+bool Mailbox::isCopy() const {
+    return m_worker.joinable() && m_workerProcess != getpid();
+}
+
+void Mailbox::runAll(std::unique_lock<std::mutex>& lock) {
+    while (!m_work.empty()) {
+        Job work = std::move(m_work.front());
+        m_work.pop_front();
+        lock.unlock();
+        // Empty when it was running as the copy was made.
+        if (work) work();
+        lock.lock();
+    }
 }
 
 void Mailbox::serve(const std::stop_token& stop) {

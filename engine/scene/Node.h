@@ -130,6 +130,9 @@ public:
     /// What a reader of the screen sees here.
     virtual std::string text() const { return {}; }
     virtual std::string imageName() const { return {}; }
+    /// Draws this node and all below it, shown or hidden, on a `Canvas::survey`: so a scene can learn, when it is
+    /// built, what pictures it may come to show.
+    void survey(Canvas& canvas) const;
     virtual bool isEnabled() const { return true; }
 
     // Coordinates.

@@ -71,8 +71,12 @@ void Node::redraw() const {
     if (!director.isDirty() && isShown()) director.markDirty();
 }
 
+void Node::survey(Canvas& canvas) const {
+    if (canvas.isSurvey()) render(canvas);
+}
+
 void Node::render(Canvas& canvas) const {
-    if (!m_look.visible) return;
+    if (!m_look.visible && !canvas.isSurvey()) return;
     const Canvas::Scope scope(canvas, toParentTransform(), m_look.tint, clipRect());
     if (scope.isBlind()) return;
     auto child = m_vChildren.begin();

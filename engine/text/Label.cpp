@@ -1,6 +1,8 @@
 #include "engine/text/Label.h"
 
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/graphics/UploadedTextures.h"
 #include "engine/text/TextTexture.h"
 
 namespace engine {
@@ -54,6 +56,13 @@ void Label::layOut() {
     m_pTexture = layout.lines.empty() ? nullptr : std::make_shared<TextTexture>(std::move(layout), m_style);
     setSize(size);
     redraw();
+    rasteriseAheadFor(*this);
+}
+
+void Label::rasteriseAheadFor(Node& shower) const {
+    if (m_pTexture && shower.isRunning() && !shower.isShown() && UploadedTextures::anyScreen()) {
+        TextureCache::shared().decodeAhead(m_pTexture, shower);
+    }
 }
 
 void Label::draw(Canvas& canvas) const {

@@ -8,7 +8,7 @@ namespace engine {
 class TextTexture;
 
 /// Text in the system font, anchored at its centre. Its size is that of its box, or else of its text. It is rasterised
-/// when first drawn after a change, at the screen's own resolution.
+/// when first drawn after a change, at the screen's own resolution, unless it was changed while hidden.
 class Label : public Node {
 public:
     explicit Label(std::string text = {}, const TextStyle& style = {});
@@ -23,6 +23,10 @@ public:
     void setTextColor(Color color);
     void setAlignment(HAlign horizontal, VAlign vertical);
     void setBox(Size box, Overflow overflow = Overflow::Wrap);
+
+    /// Rasterises the text on the background thread if `shower`, the node that draws it, is on the running scene but
+    /// hidden: a panel that is filled before it opens then costs the frame that opens it no text.
+    void rasteriseAheadFor(Node& shower) const;
 
 protected:
     std::unique_ptr<Node> copy() const override { return std::make_unique<Label>(*this); }

@@ -1,6 +1,7 @@
 #include "engine/text/SystemFont.h"
 
 #include <cmath>
+#include <mutex>
 #include <utility>
 
 #include "engine/base/Missing.h"
@@ -19,15 +20,25 @@ constexpr float kEmojiAdvance = 1.2f;
 
 using FontPtr = std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>;
 
+/// The font library is shared, and two threads must not open or close fonts in it at once. Each thread has fonts of
+/// its own, and they may render at the same time.
+std::mutex g_libraryMutex;
+
+void close(TTF_Font* font) {
+    const std::lock_guard lock(g_libraryMutex);
+    TTF_CloseFont(font);
+}
+
 FontPtr open(const char* file, long face) {
+    const std::lock_guard lock(g_libraryMutex);
     if (!TTF_WasInit()) TTF_Init();
-    FontPtr font(TTF_OpenFontIndex(file, kUnitsPerEm, face), TTF_CloseFont);
+    FontPtr font(TTF_OpenFontIndex(file, kUnitsPerEm, face), close);
     if (!font) reportMissing("file", file);
     return font;
 }
 
 TTF_Font* emojiFont() {
-    static const FontPtr font = open(kEmojiFile, 0);
+    thread_local const FontPtr font = open(kEmojiFile, 0);
     return font.get();
 }
 
@@ -39,10 +50,10 @@ bool isCommonIdeograph(char32_t character) {
 
 SystemFont& SystemFont::get(bool bold) {
     if (bold) {
-        static SystemFont font(kBoldFile);
+        thread_local SystemFont font(kBoldFile);
         return font;
     }
-    static SystemFont font(kRegularFile);
+    thread_local SystemFont font(kRegularFile);
     return font;
 }
 

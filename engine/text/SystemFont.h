@@ -24,6 +24,7 @@ public:
         int baseline = 0;
     };
 
+    /// That of the calling thread: text may be rasterised on the background thread too.
     static SystemFont& get(bool bold);
     explicit SystemFont(const char* file);
 

@@ -133,7 +133,7 @@ Rect TextTexture::area() const {
     return areaOf(m_layout, m_style);
 }
 
-Surface TextTexture::pixels(float density) const {
+Surface TextTexture::make(float density) const {
     density = std::min(density, std::sqrt(kMostPixels / (size().width * size().height)));
     Surface surface = makeSurface(whole(size().width * density), whole(size().height * density));
     if (!surface) return nullptr;

@@ -14,9 +14,10 @@ public:
     Rect area() const;
 
     float densityFor(float screenScale) const override { return screenScale; }
-    Surface pixels(float density) const override;
 
 private:
+    Surface make(float density) const override;
+
     TextLayout m_layout;
     TextStyle m_style;
 };

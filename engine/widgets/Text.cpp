@@ -31,6 +31,7 @@ TextStyle Text::shownStyle() const {
 void Text::arrange() {
     m_label.setStyle(shownStyle());
     m_label.setText(text());
+    m_label.rasteriseAheadFor(*this);
 }
 
 BitmapText::BitmapText(std::string text, std::string_view fontFile) : m_label(std::move(text), fontFile) {

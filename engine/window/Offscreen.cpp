@@ -16,7 +16,7 @@ Offscreen::Offscreen(int width, int height)
     : m_pSurface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)),
       m_pRenderer(SDL_CreateSoftwareRenderer(m_pSurface.get()), SDL_DestroyRenderer) {
     if (!m_pRenderer) throw std::runtime_error(SDL_GetError());
-    m_pPainter = std::make_unique<Painter>(*m_pRenderer);
+    m_pPainter = std::make_unique<Painter>(*m_pRenderer, m_pSurface.get());
 }
 
 Offscreen::~Offscreen() = default;

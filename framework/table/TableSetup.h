@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/Geometry.h"
+
+inline constexpr std::string_view kSmallCardSheet = "sheet/smallCard.plist";
 
 /// What the common table must know of a game. The defaults are those of the climbing games.
 struct TableSetup {
@@ -13,8 +16,9 @@ struct TableSetup {
     std::string_view layout;
     std::string_view layoutReader = "DaGunSceneReader";
     /// Loaded before the layout, and unloaded when the table is left.
-    std::vector<std::string_view> sheets = {"sheet/bigCard.plist", "sheet/smallCard.plist",
-                                            "sheet/animation/clock.plist"};
+    std::vector<std::string_view> sheets = {"sheet/bigCard.plist", kSmallCardSheet, "sheet/animation/clock.plist"};
+    /// The sheets and pictures that the table's animations load, each for as long as it plays.
+    std::vector<std::string> showPictures;
 
     std::string_view soundConfig = "music.xml";
     std::string_view music = "game.snd_BGM";

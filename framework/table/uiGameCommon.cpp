@@ -33,10 +33,20 @@ bool uiGameCommon::OnCreate() {
     m_buttons.merge(commonButtons());
     m_buttons.merge(m_chatPanel.buttons());
 
+    decodeAhead();
+
     SysFunc::SaveIntData(stored::kHaveMusic, 1);
     musicUtils::PlayMusic(m_setup.music, true);
     musicUtils::SetVolume(m_setup.music, m_settings.musicVolume());
     return true;
+}
+
+// The cards, the animations and the panels of a hand are decoded now, behind the loading mark, and not in the frame
+// that first shows them.
+void uiGameCommon::decodeAhead() {
+    for (std::string_view sheet : m_setup.sheets) m_picturesAhead.addFile(sheet);
+    for (const std::string& file : m_setup.showPictures) m_picturesAhead.addFile(file);
+    m_picturesAhead.addDrawnBy(*this);
 }
 
 void uiGameCommon::onEnter() {
@@ -48,6 +58,7 @@ void uiGameCommon::onEnter() {
 void uiGameCommon::onExit() {
     uiMain::onExit();
     for (std::string_view sheet : m_setup.sheets) SpriteFrameCache::shared().removeSheet(sheet);
+    m_picturesAhead.clear();
     musicUtils::stopMusic(m_setup.music);
     musicUtils::unloadAllEffect();
     game_link::detach();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/graphics/PicturesAhead.h"
 #include "framework/table/ChatBubbles.h"
 #include "framework/table/ChatPanel.h"
 #include "framework/table/HandFollowUps.h"
@@ -120,11 +121,14 @@ protected:
     /// Goes back to the lobby of the player's own accord.
     void leaveRoom(bool tellServer);
     void openChat() { m_chatPanel.open(); }
+    /// What the table's creation has decoded ahead; a game adds what only it knows of.
+    engine::PicturesAhead& picturesAhead() { return m_picturesAhead; }
 
 private:
     static constexpr int kHandRunning = 100;
 
     TableButtons commonButtons();
+    void decodeAhead();
     void hideMessageBox();
     void onChat(const tagUserChat& chat);
 
@@ -154,6 +158,7 @@ private:
     ChatBubbles m_chatBubbles{m_seats};
     TableButtons m_buttons;
     HandFollowUps m_followUps{*this};
+    engine::PicturesAhead m_picturesAhead{*this};
 
     int m_iGameStatus = 0;
     bool m_bSitDownAsked = false;

@@ -14,12 +14,10 @@ using namespace engine;
 namespace DouNiu {
 namespace {
 
-constexpr SheetAnimation kBankerFlash{"sheet/animation/zhuangjia.plist", "a"};
 constexpr int kBankerFlashes = 3;
 constexpr float kSealDelay = 0.2f;
 constexpr float kSealGrowSeconds = 0.7f;
 
-constexpr SheetAnimation kWinFlash{"sheet/animation/win.plist", "b"};
 constexpr Vec2 kWinFlashOffset{0, 5};
 
 }  // namespace

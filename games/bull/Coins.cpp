@@ -16,7 +16,6 @@ constexpr Vec2 kChipPlaces[kSeats] = {{490, 380}, {640, 265}, {805, 380}, {729, 
 constexpr float kChipFlightSeconds = 0.5f;
 constexpr float kCollectSeconds = 0.2f;
 
-constexpr SheetAnimation kMeltingHeap{"sheet/animation/coin.plist", "bi_", 0, 0.18f};
 constexpr char kHeapName[] = "so_many_coins";
 constexpr Vec2 kHeapOffset{0, 25};
 

@@ -24,4 +24,10 @@ struct SheetAnimation {
     }
 };
 
+inline constexpr SheetAnimation kBankerFlash{"sheet/animation/zhuangjia.plist", "a"};
+inline constexpr SheetAnimation kWinFlash{"sheet/animation/win.plist", "b"};
+inline constexpr SheetAnimation kMeltingHeap{"sheet/animation/coin.plist", "bi_", 0, 0.18f};
+/// All that the table plays.
+inline constexpr const SheetAnimation* kSheetAnimations[] = {&kBankerFlash, &kWinFlash, &kMeltingHeap};
+
 }  // namespace DouNiu

@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Text.h"
 #include "framework/table/GameLink.h"
+#include "games/bull/SheetAnimation.h"
 #include "runtime/platform/SysFunc.h"
 #include "runtime/session/GameDataCache.h"
 
@@ -29,6 +30,7 @@ TableSetup bullSetup() {
                      .timeOfDayBelowTop = 59,
                      .timeOfDayColor = {195, 153, 76}};
     setup.sheets.push_back("niuniu.plist");
+    for (const SheetAnimation* animation : kSheetAnimations) setup.showPictures.emplace_back(animation->sheet);
     return setup;
 }
 

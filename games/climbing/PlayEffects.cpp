@@ -6,6 +6,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/widgets/CheckBox.h"
 #include "framework/ui/uiRoot.h"
+#include "games/climbing/Shows.h"
 #include "runtime/util/GetFormatString.h"
 #include "runtime/util/musicUtils.h"
 #include "runtime/util/stackCacheUtils.h"
@@ -75,7 +76,7 @@ void PlayEffects::SetAlarm(int location, bool on) const {
     if (!on || !animationsOn()) return;
 
     stackCacheUtils cache;
-    cache.tempCachePlist("sheet/animation/warning.plist");
+    cache.tempCachePlist(kAlarmSheet);
     if (auto frames = uiRoot::getAnimationFromPlistItem("warning_", "%d.png", 1, kAlarmFrameSeconds)) {
         Sprite& alarm = place.addChild(std::make_unique<Sprite>("warning_1.png"), 1);
         alarm.setTag(kAlarmTag);

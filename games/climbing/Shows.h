@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/scene/Node.h"
 
 namespace climbing {
@@ -17,5 +21,11 @@ void PlayMingJi(engine::Node& stage);
 void PlayJieFeng(engine::Node& stage);
 void PlayHema(engine::Node& stage);
 void PlayRocket(engine::Node& stage);
+
+/// The frames of the alarm of a seat that has few cards left.
+inline constexpr std::string_view kAlarmSheet = "sheet/animation/warning.plist";
+
+/// The sheets and pictures that the shows and the alarm load while they play.
+std::vector<std::string> showPictures();
 
 }  // namespace climbing

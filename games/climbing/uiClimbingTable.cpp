@@ -2,10 +2,20 @@
 
 #include "games/climbing/uiClimbingTable.h"
 
+#include "games/climbing/Shows.h"
+
 namespace climbing {
+namespace {
+
+TableSetup withShows(TableSetup setup) {
+    setup.showPictures = showPictures();
+    return setup;
+}
+
+}  // namespace
 
 uiClimbingTable::uiClimbingTable(TableStyle style, const Presentation& presentation, const RulesEngine& rules)
-    : uiGameCommon(style.setup),
+    : uiGameCommon(withShows(style.setup)),
       m_style(std::move(style)),
       m_rules(rules),
       m_effects(*this, presentation, [this](int chair) { return players().byChair(chair); }),

@@ -37,6 +37,7 @@ bool uiDaGun3::OnCreate() {
 
     m_figures.showBaseScore(false);
     m_bottomCards.build(get("downCardsNode"));
+    picturesAhead().addFile(kSmallCardSheet, get("downCardsNode"));
     return true;
 }
 

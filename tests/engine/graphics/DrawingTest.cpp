@@ -1,6 +1,7 @@
 #include <random>
 
 #include "engine/base/Clock.h"
+#include "engine/graphics/Canvas.h"
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/text/BitmapLabel.h"
@@ -181,6 +182,33 @@ TEST_F(Drawing, RepaintingOnlyWhatChangedGivesThePixelsOfAWholeFrame) {
             const auto [y, x] = std::div(i, kWidth);
             if (inParts.pixel(x, y) != whole.pixel(x, y)) FAIL() << "frame " << frame << " at " << x << ", " << y;
         }
+    }
+}
+
+// The screen's own surface takes translucent fills directly; they must come out as the renderer would paint them.
+TEST_F(Drawing, TranslucentFillsGiveTheRenderersOwnPixels) {
+    writePicture("flag.png", 90, 60, {kRed, Color{0, 255, 0, 128}, kBlue, kWhite});
+    addAt({200, 200}, "flag.png").setScale(8);
+    std::mt19937 random(7);
+    for (int i = 0; i < 40; ++i) {
+        const auto byte = [&] { return static_cast<std::uint8_t>(random()); };
+        addAt<ColorLayer>({static_cast<float>(random() % 300), static_cast<float>(random() % 200)},
+                          Color{byte(), byte(), byte(), byte()}, Size{150, 100})
+            .setRotation(i % 8 == 0 ? 30 : 0);
+    }
+    const Surface byRenderer = makeSurface(1280, 720);
+    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(byRenderer.get()),
+                                                                          SDL_DestroyRenderer);
+    Painter painter(*renderer);
+    Canvas canvas(director.viewSize(), painter.screenSize());
+    director.draw(canvas);
+    painter.paint(canvas.takeMarks(), 1);
+    screen.draw();
+
+    const auto pixels = pixelsOf(*byRenderer);
+    for (int i = 0; i < 1280 * 720; ++i) {
+        const auto [y, x] = std::div(i, 1280);
+        if (screen.pixel(x, y) != Color::hex(pixels[i])) FAIL() << "at " << x << ", " << y;
     }
 }
 

@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include "engine/actions/Actions.h"
@@ -5,6 +8,8 @@
 
 namespace engine {
 namespace {
+
+constexpr unsigned kSecondsForTheCopy = 10;
 
 using testing::ElementsAre;
 using Directing = Stage;
@@ -98,6 +103,24 @@ TEST_F(Directing, CallbacksFromOtherThreadsRunOnTheEnginesThread) {
     director.finishBackgroundWork();
     director.step();
     EXPECT_EQ(delivered, 2 * kCallbacks);
+}
+
+// A copy of the process, as a fuzzer makes one for each input, has no background thread: its work is done at once.
+TEST_F(Directing, BackgroundWorkIsDoneInACopyOfTheProcess) {
+    director.runInBackground([] {});
+    director.finishBackgroundWork();
+    const pid_t copy = fork();
+    ASSERT_GE(copy, 0);
+    if (copy == 0) {
+        alarm(kSecondsForTheCopy);
+        bool done = false;
+        director.runInBackground([&] { done = true; });
+        director.finishBackgroundWork();
+        _exit(done ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(copy, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 TEST_F(Directing, TheViewKeepsItsWidthAndPlacementsFollowEvenInACoveredScene) {

@@ -1,0 +1,60 @@
+#include "engine/graphics/PicturesAhead.h"
+
+#include <algorithm>
+
+#include "engine/graphics/Canvas.h"
+#include "engine/graphics/Picture.h"
+#include "engine/graphics/SpriteFrame.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/graphics/UploadedTextures.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kSheetEnding = ".plist";
+
+}  // namespace
+
+void PicturesAhead::add(const TexturePtr& texture, float drawnScale) {
+    TextureCache& cache = TextureCache::shared();
+    auto picture = std::dynamic_pointer_cast<const Picture>(texture);
+    if (!picture) {
+        // A text is made ahead, but not kept: the next text in its place is another.
+        if (texture && UploadedTextures::anyScreen()) cache.decodeAhead(texture, m_owner);
+        return;
+    }
+    if (std::ranges::count(m_vPictures, picture) == 0) {
+        ++picture->m_iKeepers;
+        if (!cache.findKept(picture->name())) cache.m_kept[picture->name()] = picture;
+        m_vPictures.push_back(picture);
+    }
+    if (UploadedTextures::anyScreen()) cache.decodeAhead(picture, m_owner, {}, drawnScale);
+}
+
+void PicturesAhead::addFile(std::string_view file, float drawnScale) {
+    const TexturePtr picture =
+        file.ends_with(kSheetEnding) ? SpriteFrameCache::shared().pictureOf(file) : TextureCache::shared().open(file);
+    add(picture, drawnScale);
+}
+
+void PicturesAhead::addFile(std::string_view file, const Node& holder) {
+    const Transform toWorld = holder.toWorldTransform();
+    addFile(file, Vec2{toWorld.a, toWorld.b}.length());
+}
+
+void PicturesAhead::addDrawnBy(const Node& root) {
+    Canvas canvas = Canvas::survey();
+    root.survey(canvas);
+    for (const Mark& mark : canvas.takeMarks()) add(mark.texture);
+}
+
+// A picture that nothing keeps ahead any more drops pixels that were never shown, and any still on their way.
+void PicturesAhead::clear() {
+    for (const auto& picture : m_vPictures) {
+        if (--picture->m_iKeepers == 0) picture->dropAhead();
+    }
+    m_vPictures.clear();
+}
+
+}  // namespace engine

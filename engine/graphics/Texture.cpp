@@ -1,0 +1,33 @@
+#include "engine/graphics/Texture.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+Surface Texture::pixels(float density) const {
+    Surface madeAhead = std::move(m_pHandedOver);
+    if (madeAhead && m_handedOverDensity == density) return madeAhead;
+    dropAhead();
+    Surface made = make(density);
+    if (!made) reportDamage();
+    return made;
+}
+
+bool Texture::isAhead(float density) const {
+    return m_pHandedOver ? m_handedOverDensity == density : m_pAhead && m_pAhead->density == density;
+}
+
+void Texture::handOver(const Ahead& ahead, Surface pixels) const {
+    if (&ahead != m_pAhead.get() || !ahead.wanted) return;
+    m_pAhead.reset();
+    m_pHandedOver = std::move(pixels);
+    m_handedOverDensity = ahead.density;
+}
+
+void Texture::dropAhead() const {
+    if (m_pAhead) m_pAhead->wanted = false;
+    m_pAhead.reset();
+    m_pHandedOver.reset();
+}
+
+}  // namespace engine

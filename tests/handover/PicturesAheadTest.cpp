@@ -1,0 +1,160 @@
+#include <future>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Missing.h"
+#include "engine/graphics/PicturesAhead.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteFrame.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/text/Label.h"
+#include "engine/window/Offscreen.h"
+#include "tests/engine/Stage.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A scene whose pictures are decoded ahead, and a screen that shows them. Whether a frame has decoded a picture
+/// itself shows when its file is gone by then.
+class PicturesAheadTest : public Stage {
+protected:
+    PicturesAheadTest() {
+        // Entries of earlier tests name files in their own folders.
+        TextureCache::shared().removeUnused();
+        takeMissing();
+        writePicture("card.png", 16, 16, {kRed});
+    }
+    ~PicturesAheadTest() override {
+        director.finishBackgroundWork();
+        director.step();
+    }
+
+    /// The background thread waits until the returned promise is kept.
+    std::promise<void> holdBackground() {
+        std::promise<void> held;
+        director.runInBackground([wait = held.get_future().share()] { wait.wait(); });
+        return held;
+    }
+
+    void deliver() {
+        director.finishBackgroundWork();
+        director.step();
+    }
+
+    void removeFile(const std::string& name) { std::remove((package.path() + name).c_str()); }
+
+    Color shownAt(Offscreen& on, Node& node) {
+        node.setPosition({8, 8});
+        director.markDirty();
+        on.draw();
+        return on.pixel(8, 719 - 8);
+    }
+
+    Offscreen screen;
+};
+
+TEST_F(PicturesAheadTest, PixelsMadeAheadAreShownWithoutTheFrameDecodingThem) {
+    Node& table = scene.add();
+    PicturesAhead ahead(table);
+    ahead.addFile("card.png");
+    deliver();
+    Sprite& card = table.add<Sprite>("card.png");
+    removeFile("card.png");
+
+    EXPECT_EQ(shownAt(screen, card), kRed);
+    EXPECT_THAT(takeMissing(), IsEmpty());
+}
+
+// The frame decodes the picture itself; the pixels that come later, from another file, must not replace it anywhere.
+TEST_F(PicturesAheadTest, APictureShownBeforeItsPixelsArriveIsDecodedAtOnceAndTheLateOnesAreDropped) {
+    Node& table = scene.add();
+    PicturesAhead ahead(table);
+    std::promise<void> held = holdBackground();
+    ahead.addFile("card.png");
+    EXPECT_EQ(shownAt(screen, table.add<Sprite>("card.png")), kRed);
+
+    writePicture("card.png", 16, 16, {kBlue});
+    held.set_value();
+    deliver();
+    removeFile("card.png");
+    Offscreen another;
+    EXPECT_EQ(shownAt(another, table.add<Sprite>("card.png")), kBlack);
+    EXPECT_THAT(takeMissing(), ElementsAre("file card.png"));
+}
+
+TEST_F(PicturesAheadTest, PixelsThatArriveForASceneThatIsGoneAreDropped) {
+    const TexturePtr picture = TextureCache::shared().load("card.png");
+    std::promise<void> held = holdBackground();
+    Node& table = scene.add();
+    TextureCache::shared().decodeAhead(picture, table);
+    table.removeFromParent();
+    director.step();
+    held.set_value();
+    deliver();
+    removeFile("card.png");
+
+    EXPECT_EQ(shownAt(screen, scene.add<Sprite>("card.png")), kBlack);
+    EXPECT_THAT(takeMissing(), ElementsAre("file card.png"));
+}
+
+// Loading the sheet again, as each play of an animation does, finds the same picture, whose pixels stay on the
+// screen while the scene keeps it, however long it is not shown; after that, the file is read again.
+TEST_F(PicturesAheadTest, AKeptPictureStaysReadyUntilItsSceneGoes) {
+    VirtualClock clock;
+    useClock(&clock);
+    write("bomb.plist", R"(<sheet texture="card.png"><frame name="bomb_1.png" x="0" y="0" w="16" h="16"/></sheet>)");
+    SpriteFrameCache& sheets = SpriteFrameCache::shared();
+    Node& table = scene.add();
+    auto ahead = std::make_unique<PicturesAhead>(table);
+    ahead->addFile("bomb.plist");
+    deliver();
+    const auto play = [&] {
+        sheets.addSheet("bomb.plist");
+        Sprite& bomb = table.add<Sprite>("bomb_1.png");
+        sheets.removeSheet("bomb.plist");
+        const Color shown = shownAt(screen, bomb);
+        bomb.removeFromParent();
+        director.step();
+        clock.advance(60);
+        director.markDirty();
+        screen.draw();
+        return shown;
+    };
+    EXPECT_EQ(play(), kRed);
+    writePicture("card.png", 16, 16, {kBlue});
+    EXPECT_EQ(play(), kRed);
+
+    ahead.reset();
+    EXPECT_EQ(play(), kBlue);
+    useClock(nullptr);
+}
+
+// Pictures and texts are made on the background thread while the frames go on making and showing others.
+TEST_F(PicturesAheadTest, FramesGoOnWhileTheBackgroundMakesPixels) {
+    constexpr int kRounds = 40;
+    for (int i = 0; i < 4; ++i) writePicture("p" + std::to_string(i) + ".png", 64, 64, {kGreen, kBlue});
+    Node& panel = scene.add();
+    panel.setVisible(false);
+    Label& hidden = panel.add<Label>("", 20);
+    Label& shown = scene.add<Label>("", 20);
+    for (int round = 0; round < kRounds; ++round) {
+        Node& table = scene.add();
+        PicturesAhead ahead(table);
+        for (int i = 0; i < 4; ++i) ahead.addFile("p" + std::to_string(i) + ".png");
+        hidden.setText("第" + std::to_string(round) + "局");
+        shown.setText("得分 " + std::to_string(round * 7));
+        table.add<Sprite>("p" + std::to_string(round % 4) + ".png");
+        director.step();
+        screen.draw();
+        if (round % 2) table.removeFromParent();
+    }
+    panel.setVisible(true);
+    deliver();
+    EXPECT_TRUE(screen.draw());
+    EXPECT_THAT(takeMissing(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace engine
