@@ -1,18 +1,21 @@
 // A monkey at the whole client: seeded random taps, typing, back keys, reports of the Java side, lost networks and
 // trips to the background, over the lobby and all five tables of the practice server. Nothing may crash or be
-// missing, and wherever the monkey stops, back keys and the buttons on the screen lead to the lobby.
+// missing, and wherever the monkey stops, back keys and the buttons on the screen lead to the lobby. A screen in memory
+// paints now and then, so that pictures are decoded ahead on the background thread and handed over as in a window.
 //
 //     HALL_MONKEY=100000 HALL_SEED=7 build/bin/journeys --gtest_filter='Monkey.*'
 //
 // Without HALL_MONKEY it makes a short run, as CI does.
 
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <regex>
 
 #include "engine/scene/Director.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/window/Offscreen.h"
 #include "runtime/platform/MsgBoxInvoke.h"
 #include "runtime/platform/NotifyIds.h"
 #include "runtime/session/GameKinds.h"
@@ -29,6 +32,7 @@ constexpr std::uint64_t kShortRun = 1'500;
 constexpr std::size_t kStepsHome = 200;
 /// The monkey is led to a table now and then, as it seldom finds one on its own.
 constexpr std::uint64_t kActionsBetweenVisits = 150;
+constexpr std::uint64_t kActionsBetweenPaintings = 10;
 
 std::uint64_t setting(const char* name, std::uint64_t otherwise) {
     const char* text = std::getenv(name);
@@ -70,6 +74,13 @@ protected:
         for (const auto& [action, weight] : kActions) weights.push_back(weight);
         (this->*kActions[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(m_random)].first)();
         client().runFrame();
+        if (++m_iActions % kActionsBetweenPaintings == 0) paint();
+    }
+
+    /// From the first painting on, what a scene will show is decoded ahead while it is built.
+    void paint() {
+        if (!m_screen) m_screen.emplace(m_options.width, m_options.height);
+        m_screen->draw();
     }
 
     /// The buttons that lead back, or else the back key, until a tap reaches the lobby's first game. Says whether it
@@ -187,10 +198,13 @@ private:
     std::mt19937 m_random{static_cast<std::mt19937::result_type>(setting("HALL_SEED", 1))};
     bool m_bOffline = false;
     bool m_bBackground = false;
+    std::uint64_t m_iActions = 0;
+    std::optional<engine::Offscreen> m_screen;
 };
 
 TEST_F(Monkey, LeavesNoStateFromWhichTheLobbyCannotBeReached) {
     untilScene(SCENE_BASE);
+    paint();
     const std::uint64_t actions = setting("HALL_MONKEY", kShortRun);
     for (std::uint64_t action = 0; action < actions && !Director::shared().hasEnded(); ++action) {
         act();
