@@ -20,6 +20,10 @@ SETTLING_SECONDS = 3
 IDLE_SECONDS = 30
 PLAYING_SECONDS = 30
 GRID = [(x, y) for x in range(80, WIDTH, 160) for y in range(60, HEIGHT, 120)]
+# The client's window opens centred in nine tenths of the screen; on this one it takes the design size, as the bare
+# window does.
+SCREEN = (1424, 800)
+WINDOW_AT = ((SCREEN[0] - WIDTH) // 2, (SCREEN[1] - HEIGHT) // 2)
 
 
 def peak_megabytes(process):
@@ -86,7 +90,7 @@ def compare_memory(bare_megabytes, client, player):
 def measure(build):
     with contextlib.ExitStack() as stack:
         folder = stack.enter_context(tempfile.TemporaryDirectory())
-        desktop = stack.enter_context(Desktop.open(folder))
+        desktop = stack.enter_context(Desktop.open(folder, SCREEN, WINDOW_AT))
         command = [build / "bin/practice-server", "--data", folder, "--seed", "3"]
         server = stack.enter_context(running(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL))
         login, web = (field.split("=")[1] for field in server.stdout.readline().split())

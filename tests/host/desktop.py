@@ -32,9 +32,10 @@ def running(command, **options):
 
 class Desktop:
     """A screen of WIDTH x HEIGHT unless told otherwise. A test that plays has the game's window fill it, so that screen
-    and window coordinates are the same."""
+    and window coordinates are the same; or it names the window's corner as the origin of its clicks and colours."""
 
-    def __init__(self, display, folder):
+    def __init__(self, display, folder, origin=(0, 0)):
+        self._origin = origin
         with open(pathlib.Path(folder) / "Xvfb_screen0", "rb") as file:
             self._dump = mmap.mmap(file.fileno(), 0, access=mmap.ACCESS_READ)
         self.environment = {**os.environ, "DISPLAY": display, "SDL_AUDIODRIVER": "dummy", "XDG_DATA_HOME": str(folder)}
@@ -43,11 +44,12 @@ class Desktop:
 
     @classmethod
     @contextlib.contextmanager
-    def open(cls, folder, size=(WIDTH, HEIGHT)):
+    def open(cls, folder, size=(WIDTH, HEIGHT), origin=(0, 0)):
+        """`origin` is the point of the screen that `click` and `colours` take for (0, 0)."""
         screen = "{}x{}x24".format(*size)
         command = ["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", screen, "-fbdir", folder]
         with running(command, stdout=subprocess.PIPE) as server:
-            yield cls(":" + server.stdout.readline().strip(), folder)
+            yield cls(":" + server.stdout.readline().strip(), folder, origin)
 
     def xdotool(self, *arguments):
         command = ["xdotool", *map(str, arguments)]
@@ -67,10 +69,11 @@ class Desktop:
         wait_for(lambda: self.geometry(window) == (0, 0, *size))
 
     def click(self, x, y):
-        self.xdotool("mousemove", x, y, "click", 1)
+        self.xdotool("mousemove", x + self._origin[0], y + self._origin[1], "click", 1)
 
     def colours(self, points):
         """(red, green, blue) at each (x, y). The file is in XWD format: a header, a colour map and the pixels."""
         header = struct.unpack_from(">20I", self._dump)
         start, stride = header[0] + 12 * header[19], header[12]
-        return [struct.unpack_from("3B", self._dump, start + y * stride + x * 4)[::-1] for x, y in points]
+        x0, y0 = self._origin
+        return [struct.unpack_from("3B", self._dump, start + (y0 + y) * stride + (x0 + x) * 4)[::-1] for x, y in points]
