@@ -1,10 +1,14 @@
 // What a seat shows at the busiest moment of a hand must not stand on what it or another seat shows then: a face with
-// its name and marks, a call such as "不出", a clock, a play, a chat bubble. Checked on a wide screen, on a 4:3 one,
-// and on a small one.
+// its name and marks, the count of its cards with the alarm of the last one, a call such as "不出", a clock, a play, a
+// chat bubble; nor may the bar along the top, its figures or a speaker line stand on any of them or on each other, and
+// nothing may be cut by the edge of the screen. Checked on a wide screen, on a 4:3 one, and on a small one.
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/scene/Director.h"
+#include "runtime/services/WireText.h"
+#include "runtime/session/GameDataCache.h"
 #include "runtime/session/GameKinds.h"
 #include "tests/games/climbing/ScriptedClimbing.h"
 
@@ -66,30 +70,53 @@ protected:
 
     int kind() const { return std::get<int>(this->GetParam()); }
 
-    /// Adds the named nodes that the table has, each with its own rectangle; `parent` takes the node's holder instead.
+    /// Adds the named nodes, each with its own rectangle; `parent` takes the node's holder instead. A name that the
+    /// table lacks fails the test, for a check that finds nothing to check passes whatever the layout does.
     void collect(std::string_view group, std::initializer_list<std::string_view> names, bool parent = false) {
         for (std::string_view name : names) {
             engine::Node* node = drive::findNode(name);
-            if (node && parent) node = node->parent();
-            if (node) m_things.push_back({std::string(group), std::string(name), node->worldRect()});
+            if (!node) {
+                ADD_FAILURE() << "the table has no " << name;
+                continue;
+            }
+            if (parent) node = node->parent();
+            m_things.push_back({std::string(group), std::string(name), node->worldRect()});
         }
     }
 
-    /// What the node holds, such as an animation; with `row`, the cards of the row in it, wherever they lie.
+    /// What the node holds, such as an animation; with `row`, the cards of the row in it, wherever they lie. A holder
+    /// that is missing or empty fails the test.
     void collectInside(std::string_view group, std::string_view holder, bool row = false) {
         engine::Node* node = drive::findNode(holder);
         if (node && row) node = node->children().empty() ? nullptr : node->children().front();
-        if (!node) return;
         std::optional<Rect> inside;
-        for (const engine::Node* child : node->children()) {
+        for (const engine::Node* child : node ? node->children() : std::vector<engine::Node*>{}) {
             inside = inside ? engine::around(*inside, child->worldRect()) : child->worldRect();
         }
-        if (inside) m_things.push_back({std::string(group), std::string(holder), *inside});
+        if (!inside) {
+            ADD_FAILURE() << "nothing shows in " << holder;
+            return;
+        }
+        m_things.push_back({std::string(group), std::string(holder), *inside});
     }
 
     void expectApart(const MayMeet& mayMeet) {
         const std::vector<std::string> found = clashes(m_things, mayMeet);
         EXPECT_TRUE(found.empty()) << fmt::format("{}", fmt::join(found, "\n"));
+        // What lies at the edge of the screen is either wholly on it or, like a title bar pulled away, wholly off it.
+        const Rect screen = Rect::of(engine::Director::shared().viewSize());
+        for (const Thing& thing : m_things) {
+            const Rect& rect = thing.rect;
+            const bool inside = rect.x >= screen.x && rect.right() <= screen.right() && rect.y >= screen.y &&
+                                rect.top() <= screen.top();
+            EXPECT_TRUE(inside || !rect.intersects(screen)) << describe(thing) << " is cut by the edge of the screen";
+        }
+    }
+
+    /// A speaker line that stays for half a minute.
+    void announce(std::string_view words) {
+        GameDataCache::sharedCache()->m_iSpeakerShowSeconds = 30;
+        this->fromServer(2, 302, Bytes().u16(2).zeros(2).raw(toWire(words)).u8(0));
     }
 
     void says(std::uint32_t sender, std::string_view words) {
@@ -114,6 +141,8 @@ std::string location(int at) {
 
 TEST_P(CrowdedClimbingTable, KeepsEachSeatsCallClockPlayAndBubbleApart) {
     sitDownAt(kind());
+    // The welcome line of the room, which runs on as the hand begins.
+    announce("欢迎来到练习场，祝您玩得开心！");
     for (int chair = 0; chair < m_iSeats; ++chair) status(chair == kOwnChair ? kUserId : 100 + chair, chair, kPlaying);
     deal(std::string(kPlay) + " 8 9 T J Q K A 2");
     // Each seat in turn plays; its clock runs on until the next turn is given.
@@ -128,20 +157,21 @@ TEST_P(CrowdedClimbingTable, KeepsEachSeatsCallClockPlayAndBubbleApart) {
     for (int chair = 0; chair < m_iSeats; ++chair) says(chair == kOwnChair ? kUserId : 100 + chair, kChat);
     // For the picture: every clock at once.
     for (int at = 0; at < m_iSeats; ++at) node("clockNode_" + location(at) + "/clockDial").parent()->setVisible(true);
-    shot(fmt::format("crowded-{}-{}x{}", kind(), m_options.width, m_options.height));
 
     for (int at = 0; at < m_iSeats; ++at) {
         const std::string n = location(at);
         collect("face " + n, {"img_face_" + n, "tag_zhaungjia_" + n, "tag_hard_" + n, "tag_mingji_" + n,
                               "tag_duanxian_" + n, "tag_tuoguan_" + n});
-        collect("face " + n, {"text_playerName_" + n, "text_cardNum_" + n, "text_zhuafen_" + n}, true);
-        collectInside("face " + n, "warningNode_" + n);
+        collect("face " + n, {"text_playerName_" + n, "text_zhuafen_" + n}, true);
+        collect("count " + n, {"text_cardNum_" + n}, true);
+        collectInside("alarm " + n, "warningNode_" + n);
         collect("call " + n, {"tag_ready_" + n, "tag_yingpai_" + n, "tag_buyingpai_" + n, "tag_buchu_" + n});
         collect("order " + n, {"tag_order1_" + n});
         collect("clock " + n, {"clockNode_" + n + "/clockDial"});
         collect("play " + n, {"playedCards_" + n});
         collect("bubble " + n, {"chatBg_" + n});
     }
+    const std::vector<Thing> seats = m_things;
     const MayMeet mayMeet = [](const Thing& one, const Thing& other) {
         // Plays meet in the middle, the later over the earlier. A call stands where its seat's play would, and the
         // place that a seat finished in where its clock was, for it gets no more turns.
@@ -150,7 +180,28 @@ TEST_P(CrowdedClimbingTable, KeepsEachSeatsCallClockPlayAndBubbleApart) {
         return (kindOf(one) == "call" && kindOf(other) == "play") ||
                (kindOf(one) == "order" && kindOf(other) == "clock");
     };
-    expectApart(mayMeet);
+    // The bar as it rests, and pulled away for the task of the hand, which comes down in its place.
+    for (const bool pulled : {false, true}) {
+        SCOPED_TRACE(pulled ? "with the task" : "with the bar");
+        if (pulled) {
+            game(m_iSeats == 3 ? 125 : 122, Bytes().u8(17).u32(80));
+            wait(600);
+        }
+        shot(fmt::format("crowded-{}-{}x{}{}", kind(), m_options.width, m_options.height, pulled ? "-task" : ""));
+        m_things = seats;
+        collect("speaker", {"speakerBar"});
+        collect("tools", {"btn_exitGameRoom", "btn_gameSet", "timeOfDay"});
+        collect("tab", {"btn_change"});
+        if (pulled) collect("task", {"TaskPanel"});
+        if (m_iSeats == 4) {
+            collect("figures", {"textDifen", "textBenlunfen"}, true);
+            collect("figures", {"JiaopaiNode"}, true);
+        } else {
+            collect("figures", {"text_difen", "text_benlunfen"}, true);
+        }
+        EXPECT_TRUE(shown("speakerText"));
+        expectApart(mayMeet);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, CrowdedClimbingTable,
@@ -173,6 +224,7 @@ protected:
 TEST_P(CrowdedBullTable, KeepsEachSeatsBidCardsBullScoreAndBubbleApart) {
     openTable(kKindBull);
     sitAt(kOwnChair);
+    announce("欢迎来到练习场，祝您玩得开心！");
     for (int chair : {0, 1, 3, 4}) comes({.id = userOn(chair), .chair = chair, .nickname = "Cleopatra the Great"});
     game(204, Bytes().zeros(5).u32(10).u32(500).u32(8).zeros(10));
 
@@ -207,15 +259,18 @@ TEST_P(CrowdedBullTable, KeepsEachSeatsBidCardsBullScoreAndBubbleApart) {
         collect("score " + n, {seat + "BitmapFontLabel_end"});
         collect("bubble " + n, {"chatBg_" + n});
     }
-    // The rows of the other seats are by location, less the own one.
+    // The rows of the other seats are by location, less the own one. The own cards have gone from the hand to the
+    // row that shows them once the round is over.
     for (int row = 0; row < kSeats - 1; ++row)
         collectInside("cards " + location(row < 1 ? row : row + 1), "porkNode_" + location(row), true);
-    collectInside("cards 1", "handCardPanel", true);
     collectInside("cards 1", "porkNode_hand", true);
     collect("clock", {"clockNode/clockDial"});
     collect("buttons",
             {"btn_buqiang", "btn_qiang_1", "btn_qiang_2", "btn_qiang_3", "btn_qiang_4", "btn_5bei", "btn_25bei"});
     collect("rules", {"Img_Rule_Type"});
+    collect("speaker", {"speakerBar"});
+    collect("bar", {"btn_Back", "btn_menu_Stretch", "btn_Rule_Type", "btn_set", "text_dizhu", "text_chashuifei",
+                    "Text_ID_img", "timeOfDay"});
     const MayMeet mayMeet = [](const Thing& one, const Thing& other) {
         // The rules drop over the table for a moment when asked for, but must leave the decisions and their clock.
         if (kindOf(one) == "rules") return kindOf(other) != "buttons" && kindOf(other) != "clock";
