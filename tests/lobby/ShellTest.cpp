@@ -10,8 +10,9 @@ protected:
     void pressBack() { notify(QX_NOTIFY_ID_BACK_KEY); }
 
     /// Six rooms of the main game, each on a server of its own, and one of the three-player game and a private room.
-    void logInAndListRooms(std::uint32_t beans) {
-        logIn({.beans = beans});
+    void logInAndListRooms(std::uint32_t beans) { logInAndListRooms({.beans = beans}); }
+    void logInAndListRooms(const Welcome& welcome) {
+        logIn(welcome);
         for (int room = 0; room < std::ssize(m_mainRooms); ++room) {
             listRoom(m_mainRooms[room], 997, room + 1, std::to_string(1000 * (room + 1)) + "|x", 10);
         }
@@ -109,6 +110,19 @@ TEST_F(LobbyShell, ASecondRoomTappedWithinHalfASecondIsTheOneEntered) {
     untilScene(SCENE_MAIN, 200);
     until([this] { return m_mainRooms[1].connections() == 1; }, 1'000);
     EXPECT_EQ(m_mainRooms[0].connections(), 0);
+}
+
+TEST_F(LobbyShell, TheRoomTappedIsEnteredWhateverListTheLobbyShowsWhenItOpens) {
+    logIn({.beans = 5000});
+    listRoom(m_mainRooms[0], 997, 1, "1000|x");
+    listRoom(994, 2, "0|x");
+    endList();
+    tap("btn_game_dg4");
+    tap("selectRoomPanel/0");
+    pressBack();
+    tap("btn_game_douniu");
+    untilScene(SCENE_MAIN, 600);
+    until([this] { return m_mainRooms[0].connections() == 1; }, 1'000);
 }
 
 TEST_F(LobbyShell, RoomsShowTheFirstFourServersWithTheInstallationsExtraPlayers) {
