@@ -168,6 +168,49 @@ TEST_F(LobbyShell, TheBackKeyLeadsFromTheRoomsToTheQuestionWhetherToQuit) {
     EXPECT_EQ(scene(), SCENE_NONE);
 }
 
+/// The key closes the box in front, as the box's own button does, and leaves the page behind it as it was.
+TEST_F(LobbyShell, TheBackKeyClosesTheBoxInFrontAndDoesNoMore) {
+    logInAndListRooms({.beans = 1000, .relief = 3000, .reliefsLeft = 2});
+    ASSERT_TRUE(shown("msgBoxDibao"));
+    pressBack();
+    EXPECT_FALSE(shown("msgBoxDibao"));
+    EXPECT_FALSE(shown("quitGameNodeV2"));
+
+    tap("btn_game_dg4");
+    const std::pair<const char*, const char*> boxes[] = {
+        {"selectRoomPanel/1", "enterRoomFailedPanel"},
+        {"selectRoomPanel/0", "notEnoughBeansPanel"},
+        {"btn_laba", "sendLabaPanel"},
+    };
+    for (const auto& [opener, box] : boxes) {
+        tap(opener);
+        ASSERT_TRUE(shown(box));
+        pressBack();
+        EXPECT_FALSE(shown(box));
+        EXPECT_TRUE(shown("selectRoomPanel")) << "the rooms stay behind " << box;
+    }
+
+    tap("selectRoomPanel/1");
+    java().setNetwork(false);
+    tap("btn_quick_start");
+    java().setNetwork(true);
+    ASSERT_EQ(messageBox(), "请检查您的网络连接是否可用。");
+    pressBack();
+    EXPECT_EQ(messageBox(), "");
+    EXPECT_TRUE(shown("enterRoomFailedPanel")) << "it stood behind the message";
+    pressBack();
+    EXPECT_FALSE(shown("enterRoomFailedPanel"));
+
+    pressBack();
+    pressBack();
+    ASSERT_TRUE(shown("quitGameNodeV2"));
+    pressBack();
+    EXPECT_FALSE(shown("quitGameNodeV2"));
+    EXPECT_TRUE(shown("selectGamePanel"));
+    wait(100);
+    EXPECT_EQ(scene(), SCENE_BASE);
+}
+
 TEST_F(LobbyShell, TheConfigurationSwitchesButtonsOnOnce) {
     logIn();
     const float before = node("btn_task").position().x;
