@@ -1,6 +1,7 @@
 #include "lobby/uiLobby.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "runtime/platform/StoredKeys.h"
@@ -21,6 +22,50 @@ constexpr std::string_view kFullScreenPages[] = {
     "settingNode", "userCenterNode", "helpNode",     "activityNode",    "noticeNode",  "taskNode",
     "expandeNode", "exchangeNode",   "rechargeNode", "rankinglistNode", "privateNode",
 };
+
+/// A box that may stand over any page, and the button that closes it.
+struct BoxExit {
+    std::string_view box;
+    std::string_view close;
+};
+
+/// The update boxes are not among them, for an update that is required is not put off so easily; nor is the loading
+/// mark, over which the key leaves the page that waits, as it would without the mark.
+constexpr BoxExit kBoxExits[] = {
+    {"msgBoxNode", "btn_msg_confirm"},
+    {"quitGameNode", "btn_continue_game"},
+    {"quitGameNodeV2", "btn_close_quiteGame"},
+    {"taskGetAwardPanel", "btn_task_ok_getaward"},
+    {"msgBoxDibao", "btn_dibao_ok"},
+    {"popNoticeNode", "btn_close_popnotice"},
+    {"sendLabaPanel", "btn_close_laba"},
+    {"bankchestPanel", "btn_close_bank"},
+    {"enterRoomFailedPanel", "btn_enterfailed_close"},
+    {"notEnoughBeansPanel", "btn_notenoughbeans_close"},
+    {"AccountLoginPanel", "btn_login_close"},
+    {"PhoneLoginPanel", "btn_login_phone_close"},
+    {"PhoneRegisterPanel", "btn_reg_phone_close"},
+    {"FindPwdPanel", "btn_findpwd_close"},
+    {"UpdateAccountPanel", "btn_update_close"},
+    {"realnameauthentic", "btn_real_name_close"},
+};
+
+/// The button that closes the box in front, of those that stand; none when no box stands.
+std::optional<std::string_view> frontBoxExit(const engine::Node& root) {
+    const std::vector<engine::Node*> layers = root.children();  // from back to front
+    const auto layerOf = [&layers](const engine::Node& box) {
+        return std::ranges::find_if(layers, [&box](const engine::Node* layer) { return layer->contains(box); });
+    };
+    std::optional<std::string_view> close;
+    auto front = layers.begin();
+    for (const BoxExit& exit : kBoxExits) {
+        const engine::Node* box = root.findIf(exit.box, &engine::Node::isShown);
+        if (!box || (close && layerOf(*box) <= front)) continue;
+        front = layerOf(*box);
+        close = exit.close;
+    }
+    return close;
+}
 
 }  // namespace
 
@@ -91,6 +136,11 @@ void uiLobby::DoOnMessageBoxNotify(int notifyId, int index) {
 void uiLobby::onBackKey() {
     LobbyContext& context = m_pages->context;
     if (context.web().isShown() && context.web().WebViewGoBack()) return;
+    // The key closes a box as its own button does, and does no more.
+    if (const auto close = frontBoxExit(*this)) {
+        router().click(*close);
+        return;
+    }
     if (std::ranges::any_of(context.pages(), &LobbyPage::onBackKey)) return;
 
     const auto isOpen = [this](std::string_view name) {

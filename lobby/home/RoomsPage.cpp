@@ -198,7 +198,7 @@ void RoomsPage::tapRoom(int index) {
     if (!minimum) return;
     if (std::int64_t{LobbyContext::balance()} <= CBaseFunc::ston(*minimum)) return ShowNoScore(true, index);
     m_context.showLoading(true);
-    m_iPendingRoom = index;
+    m_iPendingRoom = PendingRoom{m_iCurGameKind, index};
     m_iRoomClickTick = GetTickCount();
 }
 
@@ -210,7 +210,6 @@ void RoomsPage::ShowNoScore(bool show, int roomIndex) {
     refusal.get("enterRoomFailedPanel").setVisible(show && roomIndex != 0);
 }
 
-void RoomsPage::StartGame(int roomIndex) {
-    if (offeredPosition(m_iCurGameKind)) return enterPublicRoom(m_iCurGameKind, roomIndex);
-    m_context.showLoading(false);
+void RoomsPage::StartGame(PendingRoom room) {
+    enterPublicRoom(room.kind, room.index);
 }

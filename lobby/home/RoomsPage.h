@@ -38,9 +38,16 @@ private:
     void addRoomButton(engine::Node& panel, std::size_t index, const tagGameServer& server, std::int64_t online);
     int GetRoomConfig(std::size_t index) const;
 
+    /// A room that the player may enter, which the lobby opens half a second after the tap. It is the room of the list
+    /// shown at the tap, whatever the player looks at by the time that it opens.
+    struct PendingRoom {
+        int kind;
+        int index;
+    };
+
     void tapRoom(int index);
     void ShowNoScore(bool show, int roomIndex = 0);
-    void StartGame(int roomIndex);
+    void StartGame(PendingRoom room);
 
     /// The kinds that have rooms in the lobby, in the order of their pages.
     const std::vector<int> m_vGameKinds{kKindMain, kKindThree, kKindBull};
@@ -49,6 +56,6 @@ private:
     std::vector<engine::Node*> m_vRoomPages;  ///< one for each offered kind
     std::vector<int> m_vRoomConfig;           ///< what the installation adds to the online counts
     int m_iCurGameKind = 0;                   ///< a kind id; 0 when none is chosen
-    std::optional<int> m_iPendingRoom;
+    std::optional<PendingRoom> m_iPendingRoom;
     std::uint32_t m_iRoomClickTick = 0;
 };

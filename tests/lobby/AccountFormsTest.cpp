@@ -240,8 +240,7 @@ TEST_F(AccountForm, AFormLeftByTheBackKeyDoesNotComeBackWithTheNext) {
     openCentre();
     configure("sj:888");
     tap("btn_real_name");
-    notify(QX_NOTIFY_ID_BACK_KEY);
-    notify(QX_NOTIFY_ID_BACK_KEY);
+    for (int presses = 0; presses < 3; ++presses) notify(QX_NOTIFY_ID_BACK_KEY);  // the form, the centre, the quitting
     tap("btn_continue_update_game");
     EXPECT_EQ(text("text_gain_beans"), "成功绑定即可获赠888欢乐豆，与之前游客账户欢乐豆相加。");
     tap("btn_update_close");

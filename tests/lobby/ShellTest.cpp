@@ -10,8 +10,9 @@ protected:
     void pressBack() { notify(QX_NOTIFY_ID_BACK_KEY); }
 
     /// Six rooms of the main game, each on a server of its own, and one of the three-player game and a private room.
-    void logInAndListRooms(std::uint32_t beans) {
-        logIn({.beans = beans});
+    void logInAndListRooms(std::uint32_t beans) { logInAndListRooms({.beans = beans}); }
+    void logInAndListRooms(const Welcome& welcome) {
+        logIn(welcome);
         for (int room = 0; room < std::ssize(m_mainRooms); ++room) {
             listRoom(m_mainRooms[room], 997, room + 1, std::to_string(1000 * (room + 1)) + "|x", 10);
         }
@@ -111,6 +112,19 @@ TEST_F(LobbyShell, ASecondRoomTappedWithinHalfASecondIsTheOneEntered) {
     EXPECT_EQ(m_mainRooms[0].connections(), 0);
 }
 
+TEST_F(LobbyShell, TheRoomTappedIsEnteredWhateverListTheLobbyShowsWhenItOpens) {
+    logIn({.beans = 5000});
+    listRoom(m_mainRooms[0], 997, 1, "1000|x");
+    listRoom(994, 2, "0|x");
+    endList();
+    tap("btn_game_dg4");
+    tap("selectRoomPanel/0");
+    pressBack();
+    tap("btn_game_douniu");
+    untilScene(SCENE_MAIN, 600);
+    until([this] { return m_mainRooms[0].connections() == 1; }, 1'000);
+}
+
 TEST_F(LobbyShell, RoomsShowTheFirstFourServersWithTheInstallationsExtraPlayers) {
     java().setAnswer("GetRoomConfig", "1|2|3|4|5");
     logInAndListRooms(0);
@@ -152,6 +166,49 @@ TEST_F(LobbyShell, TheBackKeyLeadsFromTheRoomsToTheQuestionWhetherToQuit) {
     EXPECT_EQ(text("quitGameNodeV2/lbl_quit"), "亲，您的账号为游客账号，请升级为手机账号，可获得888欢乐豆奖励哦。");
     tap("btn_quit_game");
     EXPECT_EQ(scene(), SCENE_NONE);
+}
+
+/// The key closes the box in front, as the box's own button does, and leaves the page behind it as it was.
+TEST_F(LobbyShell, TheBackKeyClosesTheBoxInFrontAndDoesNoMore) {
+    logInAndListRooms({.beans = 1000, .relief = 3000, .reliefsLeft = 2});
+    ASSERT_TRUE(shown("msgBoxDibao"));
+    pressBack();
+    EXPECT_FALSE(shown("msgBoxDibao"));
+    EXPECT_FALSE(shown("quitGameNodeV2"));
+
+    tap("btn_game_dg4");
+    const std::pair<const char*, const char*> boxes[] = {
+        {"selectRoomPanel/1", "enterRoomFailedPanel"},
+        {"selectRoomPanel/0", "notEnoughBeansPanel"},
+        {"btn_laba", "sendLabaPanel"},
+    };
+    for (const auto& [opener, box] : boxes) {
+        tap(opener);
+        ASSERT_TRUE(shown(box));
+        pressBack();
+        EXPECT_FALSE(shown(box));
+        EXPECT_TRUE(shown("selectRoomPanel")) << "the rooms stay behind " << box;
+    }
+
+    tap("selectRoomPanel/1");
+    java().setNetwork(false);
+    tap("btn_quick_start");
+    java().setNetwork(true);
+    ASSERT_EQ(messageBox(), "请检查您的网络连接是否可用。");
+    pressBack();
+    EXPECT_EQ(messageBox(), "");
+    EXPECT_TRUE(shown("enterRoomFailedPanel")) << "it stood behind the message";
+    pressBack();
+    EXPECT_FALSE(shown("enterRoomFailedPanel"));
+
+    pressBack();
+    pressBack();
+    ASSERT_TRUE(shown("quitGameNodeV2"));
+    pressBack();
+    EXPECT_FALSE(shown("quitGameNodeV2"));
+    EXPECT_TRUE(shown("selectGamePanel"));
+    wait(100);
+    EXPECT_EQ(scene(), SCENE_BASE);
 }
 
 TEST_F(LobbyShell, TheConfigurationSwitchesButtonsOnOnce) {
