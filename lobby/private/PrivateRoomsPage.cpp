@@ -38,7 +38,7 @@ PrivateRoomsPage::PrivateRoomsPage(LobbyContext& context, RoomsPage& rooms, Priv
 }
 
 void PrivateRoomsPage::addRoutes(ClickRouter& router) {
-    router.on("btn_private_game", [this] { open(); }).needsServerList().needsNetwork();
+    router.on("btn_private_game", [this] { open(); }).needsServerList().needsNetwork().needsLoginServer();
     router.on("btn_back_private_room", [this] {
         close();
         m_context.showHome();
