@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "lobby/shell/LobbyContext.h"
 #include "lobby/shell/AwaitedReply.h"
+#include "lobby/shell/LobbyContext.h"
 
 /// The requests of a list that the login server hands out a page at a time, and which of its answers the list takes.
 ///

@@ -104,7 +104,8 @@ void SpeakerPage::onRespGetUserCheckLabaResult(int result, const std::string& te
 
 // The last answer must have been yes, even for the tips; the line sent must be the one that it was about.
 void SpeakerPage::send() {
-    const bool unanswered = m_line.state() == CheckedText::State::kUnchecked && !CBaseFunc::isBlackspace(m_input.text());
+    const bool unanswered =
+        m_line.state() == CheckedText::State::kUnchecked && !CBaseFunc::isBlackspace(m_input.text());
     if (unanswered) return m_context.showFadeOutTip(kNoAnswerText);
     if (m_line.state() != CheckedText::State::kAccepted) return;
     if (LobbyContext::balance() < std::int64_t{2} * m_iLabaCost) {

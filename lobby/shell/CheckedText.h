@@ -26,7 +26,8 @@ public:
     /// A tap does not outlive its form.
     void onUpdate() override;
 
-    /// The text whose last question the reply in hand answers, or null when it answers a question that no longer counts.
+    /// The text whose last question the reply in hand answers, or null when it answers a question that no longer
+    /// counts.
     CheckedText* answer() const;
 
 private:

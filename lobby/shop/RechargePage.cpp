@@ -55,6 +55,7 @@ void RechargePage::addRoutes(ClickRouter& router) {
 }
 
 void RechargePage::ShowMallRechargeView() {
+    if (m_context.isReconnecting()) return m_context.ShowMessageBox(true, kReconnectingText);
     if (!m_context.IsLogin()) return m_context.ShowMessageBox(true, "您需要先登录才能进入商城哦。");
     m_context.showAlone(node("rechargeNode"));
     m_panel.setVisible(true);

@@ -43,8 +43,10 @@ constexpr Exchange user() {
 // Not counted, as the server may say nothing: the pop notice (only on some days), the marquee (never asked for), and
 // the user configuration (a reply for each setting, of which there may be none).
 constexpr Exchange kExchanges[] = {
-    {LoginMain::kLogon, subs(LoginLogonSub::kLogin, LoginLogonSub::kRegister),
-     subs(LoginLogonSub::kSuccess, LoginLogonSub::kFailure), {}},
+    {LoginMain::kLogon,
+     subs(LoginLogonSub::kLogin, LoginLogonSub::kRegister),
+     subs(LoginLogonSub::kSuccess, LoginLogonSub::kFailure),
+     {}},
     {LoginMain::kServerList, subs(LoginListSub::kCreateRoom), subs(LoginListSub::kCreateRoomReply), {}},
     {LoginMain::kServerList, subs(LoginListSub::kQueryRooms), subs(LoginListSub::kQueryRoomsReply), {}},
     {LoginMain::kServerList, subs(LoginListSub::kCheckPassword), subs(LoginListSub::kCheckPasswordReply), {}},

@@ -34,10 +34,7 @@ struct Script {
 const Script kScripts[] = {
     {"VisitLeaveAndVisitAgainBeforeThePageHasCome", "visit leave visit answer answer", {1, 1}, {{2, 1}}},
     {"OpenedTwiceBeforeThePageHasCome", "visit again answer answer", {1, 1}, {{2, 1}}},
-    {"AnAnswerThatWasGivenUpIsNotTakenForTheNextVisits",
-     "visit expire leave visit answer answer",
-     {1, 1},
-     {{2, 1}}},
+    {"AnAnswerThatWasGivenUpIsNotTakenForTheNextVisits", "visit expire leave visit answer answer", {1, 1}, {{2, 1}}},
     {"AnAnswerThatWasGivenUpIsNotShownWhenItComes", "visit expire answer", {1}, {}},
     {"AnAnswerThatWasGivenUpIsNotTakenForTheNextRequests", "visit expire again answer answer", {1, 1}, {{2, 1}}},
     {"TheNextPageOfAVisit", "visit answer more answer", {1, 2}, {{1, 1}, {1, 2}}},
@@ -217,8 +214,7 @@ protected:
                 }
                 return reply(222, Bytes().u32(total).u32(rows).u32(0).zeros(4).text("08:00", 64));
             case List::kFeedback:
-                for (int row = 0; row < rows; ++row)
-                    reply(226, Bytes().zeros(163).text(label(row), 372).zeros(256));
+                for (int row = 0; row < rows; ++row) reply(226, Bytes().zeros(163).text(label(row), 372).zeros(256));
                 return reply(227, Bytes().zeros(6).u32(total).u32(rows));
             case List::kExchangeRecords:
                 for (int row = 0; row < rows; ++row) {
@@ -280,7 +276,8 @@ protected:
     std::vector<std::string> cellsOf(std::string_view grid) {
         std::vector<std::string> labels;
         for (const engine::Node* cell : node(grid).children()) {
-            if (cell->name().starts_with("str_") && cell->isVisible()) labels.push_back(cell->find("tradeName")->text());
+            if (cell->name().starts_with("str_") && cell->isVisible())
+                labels.push_back(cell->find("tradeName")->text());
         }
         return labels;
     }

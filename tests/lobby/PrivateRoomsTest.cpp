@@ -94,16 +94,20 @@ TEST_F(PrivateRoomsTest, ThereIsOneChainOfRefreshesAndItEndsWithThePage) {
     tap("btn_private_game");
     for (int opening = 0; opening < 2; ++opening) listPage(0, 0, "");
     sent(108);
-    wait(245'000);
-    EXPECT_THAT(sent(108), SizeIs(2));
-    listPage(0, 0, "");
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        wait(122'500);
+        EXPECT_THAT(sent(108), SizeIs(1));
+        listPage(0, 0, "");
+    }
 
     tap("btn_refresh_roomList");
+    listPage(0, 0, "");
     wait(2500);
     tap("btn_refresh_roomList");
     EXPECT_EQ(tip(), "刷新频率太快啦，休息一下吧！");
     wait(600);
     tap("btn_refresh_roomList");
+    listPage(0, 0, "");
     wait(118'000);
     EXPECT_THAT(sent(108), SizeIs(2));
 
@@ -131,6 +135,7 @@ TEST_F(PrivateRoomsTest, AnOpenRoomIsAskedForWithoutAPasswordAndMayBeGone) {
 
 TEST_F(PrivateRoomsTest, TheFormKeepsToTheServersTermsAndOutlastsItsSilence) {
     open();
+    listPage(0, 0, "");
     tap("btn_new_room");
     EXPECT_THAT(text("img_edit_room/img_edit_room"), MatchesRegex("[1-9][0-9]{5}"));
     EXPECT_FALSE(shown("CheckBox_3"));
