@@ -92,8 +92,10 @@ void CLoginServerDataMgr::OnRespReConnectLogin(int code, const std::string&) {
 }
 
 void CLoginServerDataMgr::OnRespLogin(int code, const st_Login& login) {
-    ReplyLedger::shared().received(LoginMain::kLogon,
-                                   code == kSessionOk ? LoginLogonSub::kSuccess : LoginLogonSub::kFailure);
+    ReplyLedger& ledger = ReplyLedger::shared();
+    ledger.received(LoginMain::kLogon, code == kSessionOk ? LoginLogonSub::kSuccess : LoginLogonSub::kFailure);
+    // A server need not answer anything else on a connection whose login it has refused.
+    if (code != kSessionOk) ledger.clear();
     if (code == kSessionOk) remember(login);
     if (m_pListener) m_pListener->OnRespLogin(code, login);
 }

@@ -66,9 +66,10 @@ std::string label(int visit, int page, int row) {
     return "v" + std::to_string(visit) + "p" + std::to_string(page) + "-" + std::to_string(row);
 }
 
-class PagedLists : public ScriptedLobby, public testing::WithParamInterface<std::tuple<List, Script>> {
+/// Plays a player and a server on one of the lists.
+class ListScript : public ScriptedLobby {
 protected:
-    List list() const { return std::get<List>(GetParam()); }
+    virtual List list() const = 0;
 
     /// The rows that the server puts on a page. The feedback and the records come six to a page, and a page of five
     /// rooms is a full one; the ranking takes its size from what the server says.
@@ -340,6 +341,11 @@ protected:
     int m_iTouches = 0;
 };
 
+class PagedLists : public ListScript, public testing::WithParamInterface<std::tuple<List, Script>> {
+protected:
+    List list() const override { return std::get<List>(GetParam()); }
+};
+
 // Each row is shown once, as the answer to the visit that asked for it, and each page is asked for in turn, whatever
 // the visits, and however late the answers.
 TEST_P(PagedLists, EachRowIsShownOnceAndEachPageIsAskedForInTurn) {
@@ -362,6 +368,52 @@ std::string nameOf(const testing::TestParamInfo<std::tuple<List, Script>>& info)
     return std::string(kListNames[static_cast<int>(std::get<List>(info.param))]) + "_" +
            std::string(std::get<Script>(info.param).name);
 }
+
+/// Where a list shows that it waits for its first page; empty for a list that shows nothing.
+std::string_view loadingMarkOf(List list) {
+    switch (list) {
+        case List::kRanking: return "rankinglistNode/Text_loading";
+        case List::kGoods: return "exchangeNode/Text_Loading";
+        case List::kPackages: return "rechargeNode/Text_Loading";
+        default: return {};
+    }
+}
+
+class ListWaits : public ListScript, public testing::WithParamInterface<List> {
+protected:
+    List list() const override { return GetParam(); }
+};
+
+// A list waits some seconds for a page, and then says why it shows none rather than look empty or loading for ever.
+TEST_P(ListWaits, AListWhoseAnswerDoesNotComeSaysSoAfterItsWait) {
+    const std::string_view mark = loadingMarkOf(list());
+    enter();
+    visit();
+    takeRequests();
+    ASSERT_THAT(m_vAsked, ElementsAreArray({1}));
+    wait(9'500);
+    EXPECT_EQ(tip(), "");
+    if (!mark.empty()) {
+        EXPECT_TRUE(shown(mark));
+    }
+    shot("waiting-" + std::string(kListNames[static_cast<int>(list())]));
+
+    wait(2'000);
+    EXPECT_EQ(tip(), "您的网络不给力，请稍后再试。");
+    if (!mark.empty()) {
+        EXPECT_FALSE(shown(mark));
+    }
+    shot("given-up-" + std::string(kListNames[static_cast<int>(list())]));
+    answerOldest();
+    EXPECT_THAT(shownRows(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLists, ListWaits,
+                         testing::Values(List::kRanking, List::kFeedback, List::kExchangeRecords, List::kLotteryRecords,
+                                         List::kPrivateRooms, List::kGoods, List::kPackages),
+                         [](const testing::TestParamInfo<List>& list) {
+                             return std::string(kListNames[static_cast<int>(list.param)]);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(AllLists, PagedLists,
                          testing::Combine(testing::Values(List::kRanking, List::kFeedback, List::kExchangeRecords,
