@@ -202,6 +202,8 @@ protected:
             press("btn_close_confirmpay");
         }
         press("Button_close_pay");
+        tap("scroll_recahrge/Button_bg");
+        press("Btn_zhifubao");
         confirmOrder();
         press("btn_ConfirmPlay_OK");
         for (const char* button : {"btn_Repay_Ok", "btn_close_repay_failed"}) {
