@@ -81,7 +81,6 @@ protected:
         }
     }
     bool turnsItsPages() const { return list() == List::kExchangeRecords || list() == List::kLotteryRecords; }
-    bool hasOnePage() const { return list() == List::kGoods || list() == List::kPackages; }
 
     void enter() {
         if (list() == List::kLotteryRecords) {
@@ -350,7 +349,6 @@ protected:
 // the visits, and however late the answers.
 TEST_P(PagedLists, EachRowIsShownOnceAndEachPageIsAskedForInTurn) {
     const Script& script = std::get<Script>(GetParam());
-    if (hasOnePage() && script.steps.find("more") != std::string_view::npos) GTEST_SKIP() << "a list of one page";
     enter();
     play(script.steps);
 
@@ -415,11 +413,23 @@ INSTANTIATE_TEST_SUITE_P(AllLists, ListWaits,
                              return std::string(kListNames[static_cast<int>(list.param)]);
                          });
 
+/// The scripts that never ask for a further page, for the lists that have one page.
+std::vector<Script> onePageScripts() {
+    std::vector<Script> scripts;
+    for (const Script& script : kScripts) {
+        if (script.steps.find("more") == std::string_view::npos) scripts.push_back(script);
+    }
+    return scripts;
+}
+
 INSTANTIATE_TEST_SUITE_P(AllLists, PagedLists,
                          testing::Combine(testing::Values(List::kRanking, List::kFeedback, List::kExchangeRecords,
-                                                          List::kLotteryRecords, List::kPrivateRooms, List::kGoods,
-                                                          List::kPackages),
+                                                          List::kLotteryRecords, List::kPrivateRooms),
                                           testing::ValuesIn(kScripts)),
+                         nameOf);
+INSTANTIATE_TEST_SUITE_P(OnePageLists, PagedLists,
+                         testing::Combine(testing::Values(List::kGoods, List::kPackages),
+                                          testing::ValuesIn(onePageScripts())),
                          nameOf);
 
 }  // namespace
