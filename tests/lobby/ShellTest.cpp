@@ -147,6 +147,7 @@ TEST_F(LobbyShell, ATapThatNeedsTheServerWhileTheLobbyReconnectsSaysSo) {
         SCOPED_TRACE(button);
         tap(button);
         EXPECT_EQ(messageBox(), "连接断开，系统正在为您重新连接，请稍候。");
+        shot("reconnecting");
         tap("btn_msg_confirm");
     }
     logIn();
