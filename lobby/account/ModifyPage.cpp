@@ -11,7 +11,7 @@ ModifyPage::ModifyPage(LobbyContext& context, LoginPage& login, Availability& av
       m_panel(node("uc_modify_panel")),
       m_nicknameBox(m_panel.get<engine::EditBox>("img_nickname")),
       m_sex(m_panel, "checkbox_man", "checkbox_woman"),
-      m_nickname(availability.checks(), TextCheckKind::kNickname, m_nicknameBox) {}
+      m_nickname(availability.checks(), m_nicknameBox) {}
 
 void ModifyPage::addRoutes(ClickRouter& router) {
     const auto open = [this] {

@@ -31,8 +31,11 @@ RankingPage::RankingPage(LobbyContext& context)
       m_page(node("rankinglistNode")),
       m_list(m_page.get<engine::ListView>("ListView_rankinglist")),
       m_ownRow(m_page.get("personNode/personPanel")),
-      m_paging(context, OVERTIMER_RANKING_PAGE,
-               [](int page) { CUserCenter::sharedCUserCenter()->ToGetRankinglistInfo(LobbyContext::userId(), page); }) {
+      m_loadingText(m_page.get("Text_loading")),
+      m_paging(
+          context, OVERTIMER_RANKING_PAGE,
+          [](int page) { CUserCenter::sharedCUserCenter()->ToGetRankinglistInfo(LobbyContext::userId(), page); },
+          [this] { m_loadingText.setVisible(false); }) {
     m_list.setEventCallback([this](engine::Widget&, engine::WidgetEvent event) { selectedItemEvent(event); });
 }
 
@@ -57,7 +60,7 @@ bool RankingPage::onBackKey() {
 void RankingPage::open() {
     reset();  // the rows of an earlier visit, and what it still awaits, are forgotten
     m_context.showAlone(m_page);
-    m_paging.ask(m_iRankPage);
+    m_loadingText.setVisible(m_paging.ask(m_iRankPage));
 }
 
 void RankingPage::reset() {
@@ -66,6 +69,7 @@ void RankingPage::reset() {
     m_bRankMore = false;
     m_iRankLoaded = 0;
     m_paging.restart();
+    m_loadingText.setVisible(false);
 }
 
 // A mouse wheel reaches the bottom without touching a row.
@@ -92,6 +96,7 @@ void RankingPage::OnRespRankingRecord(const CMD_GP_UserRankingRecord& row) {
 void RankingPage::OnRespRankingRecordFinish(const CMD_GP_UserRankingRecordFinish& end) {
     const std::optional<int> page = m_paging.takeEnd();
     if (!page) return;
+    m_loadingText.setVisible(false);
     m_iRankLoaded += end.pageRows;
     m_bRankMore = m_iRankLoaded < std::min(end.totalRows, kMostRows);
     m_iRankPage = m_bRankMore ? *page + 1 : 0;

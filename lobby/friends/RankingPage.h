@@ -28,6 +28,8 @@ private:
     engine::ListView& m_list;
     /// The pattern of the list's rows, too.
     engine::Node& m_ownRow;
+    /// Shown until the first page has come.
+    engine::Node& m_loadingText;
     /// The page to ask for next; 0 once the list is complete.
     int m_iRankPage = 1;
     /// There is a further page.

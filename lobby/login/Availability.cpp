@@ -27,7 +27,7 @@ void Availability::checkNickname(Applicant form, CheckedText& nickname) {
 // The tag is that of the last check sent, which need not be the one answered; both forms that check phones refuse
 // with the same words.
 void Availability::OnCheckUserID(const CMD_GP_CheckUserIDRep& reply, int tag) {
-    CheckedText* phone = m_checks.answer(TextCheckKind::kAccount, fromWire(reply.account));
+    CheckedText* phone = m_checks.answer();
     if (!phone) return;
     const bool free = reply.result == 0;
     phone->settle(free);
@@ -41,7 +41,7 @@ void Availability::OnCheckUserID(const CMD_GP_CheckUserIDRep& reply, int tag) {
 }
 
 void Availability::OnCheckNickName(const CMD_GP_CheckNickNameRep& reply, int /*tag*/) {
-    CheckedText* nickname = m_checks.answer(TextCheckKind::kNickname, fromWire(reply.nickname));
+    CheckedText* nickname = m_checks.answer();
     if (!nickname) return;
     const bool free = reply.result == 0;
     nickname->settle(free);

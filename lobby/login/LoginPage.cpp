@@ -5,7 +5,9 @@
 #include "runtime/platform/SysFunc.h"
 #include "runtime/services/CLoginServerDataMgr.h"
 #include "runtime/services/CUserCenter.h"
+#include "runtime/services/ReplyLedger.h"
 #include "runtime/services/WireText.h"
+#include "runtime/session/ILobby.h"
 #include "runtime/util/CBaseFunc.h"
 #include "runtime/util/GetFormatString.h"
 
@@ -15,6 +17,10 @@ constexpr std::uint32_t kNetCheckMs = 5000;
 constexpr std::uint32_t kLoginSoonMs = 1000;
 constexpr std::uint32_t kLoginAfterNoNetworkMs = 4000;
 constexpr std::uint32_t kLoginRetryMs = 10000;
+/// How long the server may owe an answer before the connection is taken as dead. A living one answers in a second,
+/// and a slow one within its stalls of some seconds; the lists give up their own waits well before.
+constexpr std::uint32_t kLongestAnswerMs = 25000;
+constexpr char kLostText[] = "连接断开，系统正在为您重新连接，请稍候。您也可选择手工登录。";
 
 CLoginServerDataMgr& loginManager() {
     return *CLoginServerDataMgr::sharedCLoginServerDataMgr();
@@ -36,11 +42,13 @@ void LoginPage::addRoutes(ClickRouter& router) {
 }
 
 void LoginPage::onEnter() {
+    ReplyLedger::shared().clear();  // nothing is answered to what was asked before the table
     m_context.showLoading(true);
     loginIn(kLoginSoonMs);
 }
 
 void LoginPage::onUpdate() {
+    giveUpASilentConnection();
     watchNetwork();
     if (!m_iLoginDueTick || !hasPassed(*m_iLoginDueTick)) return;
     if (!SysFunc::GetCurNet().connected()) return loginIn(kLoginRetryMs);
@@ -60,13 +68,28 @@ void LoginPage::watchNetwork() {
     loginIn(kLoginAfterNoNetworkMs);
 }
 
+// A path that has died on a phone network still takes what is written to it, and says nothing. The answer that the
+// server owes for longest tells: when it is that late, the connection is closed and dialled again as after a drop.
+void LoginPage::giveUpASilentConnection() {
+    const std::optional<std::uint32_t> waited = ReplyLedger::shared().longestWait();
+    if (!waited || *waited <= kLongestAnswerMs) return;
+    SysFunc::PrintLog(GetFormatString("LoginPage: no answer for %u ms, the login connection is dead", *waited));
+    if (g_lpLobby) g_lpLobby->DisconnectLoginServer();
+    ReplyLedger::shared().closed();
+    onConnectionLost();
+    // A first login that was never answered is told too: the player has waited long enough.
+    if (!m_context.player().hasEverLoggedIn() && m_iFormMode == FormMode::kNone) {
+        m_context.ShowMessageBox(true, kLostText);
+    }
+}
+
 void LoginPage::loginIn(std::uint32_t milliseconds) {
     m_iLoginDueTick = GetTickCount() + milliseconds;
 }
 
 void LoginPage::LoginAuto() {
     LobbyPlayer& player = m_context.player();
-    player.m_iLoginState = LoginState::kLoggedOut;
+    if (player.m_iLoginState == LoginState::kLoggedIn) player.m_iLoginState = LoginState::kLoggedOut;
     CheckLoginIP();
     ReadLocalUserInfo();
     if (player.account.empty() || player.password.empty()) return loginManager().LoginGuest();
@@ -99,7 +122,7 @@ void LoginPage::OnRespConnectLogin(int code) {
 
 void LoginPage::onConnectionLost() {
     LobbyPlayer& player = m_context.player();
-    player.m_iLoginState = LoginState::kLoggedOut;
+    player.m_iLoginState = player.hasEverLoggedIn() ? LoginState::kReconnecting : LoginState::kLoggedOut;
     if (!SysFunc::GetCurNet().connected()) {
         m_context.ShowMessageBox(true, "系统检测到您网络不稳定，请检查您的网络连接。");
         m_context.showLoading(false);
@@ -107,7 +130,7 @@ void LoginPage::onConnectionLost() {
     } else if (!player.hasEverLoggedIn()) {
         return loginIn(kLoginSoonMs);
     } else if (m_iFormMode == FormMode::kNone) {
-        m_context.ShowMessageBox(true, "连接断开，系统正在为您重新连接，请稍候。您也可选择手工登录。");
+        m_context.ShowMessageBox(true, kLostText);
     }
     loginIn(kLoginRetryMs);
 }

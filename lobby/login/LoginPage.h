@@ -35,6 +35,7 @@ private:
     void ReadLocalUserInfo();
     void loginIn(std::uint32_t milliseconds);
     void watchNetwork();
+    void giveUpASilentConnection();
     void onConnectionLost();
     void showRelief(const st_Login& login);
 

@@ -13,8 +13,8 @@ PhoneSignUp::PhoneSignUp(LobbyContext& context, const Names& names, SmsVerifier&
       m_nicknameBox(m_infoPanel.get<EditBox>(names.nicknameBox)),
       m_passwordBox(m_infoPanel.get<EditBox>(names.passwordBox)),
       m_sex(m_infoPanel, names.manBox, names.womanBox),
-      m_phone(availability.checks(), TextCheckKind::kAccount, m_phoneForm.phoneBox()),
-      m_nickname(availability.checks(), TextCheckKind::kNickname, m_nicknameBox) {}
+      m_phone(availability.checks(), m_phoneForm.phoneBox()),
+      m_nickname(availability.checks(), m_nicknameBox) {}
 
 void PhoneSignUp::addRoutes(ClickRouter& router) {
     router.onEdited(m_names.sms.phoneBox, [this](EditBox&) { m_availability.checkPhone(m_names.applicant, m_phone); });

@@ -38,14 +38,17 @@ SpeakerPage::SpeakerPage(LobbyContext& context, TextChecks& checks)
       m_checks(checks),
       m_dialog(node("theLabaNode")),
       m_input(m_dialog.get<EditBox>("Image_input_bg")),
-      m_line(checks, TextCheckKind::kSpeakerLine, m_input),
+      m_line(checks, m_input),
       m_band(node("lobbyPanel/btn_labaEnter"), [this] { RefreshHistoryList(); }) {}
 
 void SpeakerPage::addRoutes(ClickRouter& router) {
     router.on("btn_laba", [this] { open(); });
     router.on("btn_labaEnter", [this] { open(); });
     router.hides("btn_close_laba", m_dialog);
-    router.on("btn_send_laba", [this] { m_line.whenChecked([this] { send(); }); });
+    router.on("btn_send_laba", [this] {
+        if (m_line.state() == CheckedText::State::kUnchecked) check();  // its check was lost, or never asked
+        m_line.whenChecked([this] { send(); });
+    });
     router.onEdited("Image_input_bg", [this](EditBox&) { check(); });
 }
 
@@ -93,7 +96,7 @@ void SpeakerPage::check() {
 
 // The server answers with the line as it would have it, which the box takes, accepted or not.
 void SpeakerPage::onRespGetUserCheckLabaResult(int result, const std::string& text) {
-    CheckedText* line = m_checks.answer(TextCheckKind::kSpeakerLine);
+    CheckedText* line = m_checks.answer();
     if (!line) return;
     m_input.setText(text);
     line->settle(result == 0, text);
@@ -101,6 +104,9 @@ void SpeakerPage::onRespGetUserCheckLabaResult(int result, const std::string& te
 
 // The last answer must have been yes, even for the tips; the line sent must be the one that it was about.
 void SpeakerPage::send() {
+    const bool unanswered =
+        m_line.state() == CheckedText::State::kUnchecked && !CBaseFunc::isBlackspace(m_input.text());
+    if (unanswered) return m_context.showFadeOutTip(kNoAnswerText);
     if (m_line.state() != CheckedText::State::kAccepted) return;
     if (LobbyContext::balance() < std::int64_t{2} * m_iLabaCost) {
         return m_context.showFadeOutTip("老板再发您就破产了，可以充个值先~");

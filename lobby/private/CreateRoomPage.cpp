@@ -132,13 +132,13 @@ void CreateRoomPage::submit() {
     if (std::int64_t{LobbyContext::balance()} < option->value) return m_context.showFadeOutTip("入场欢乐豆不足！");
 
     setWaiting(true);
-    m_context.startTimeOut(OVERTIMER_CREATE_ROOM, kCreateWaitSeconds, [this] {
-        setWaiting(false);
-        m_context.showFadeOutTip("创建房间失败，请检查您的网络或重新提交创建请求。");
-    });
     CUserCenter::sharedCUserCenter()->ToGetCreatePriRoom(
         privateServerId(), m_nameBox.text(), m_passwordBox.text(),
         GetFormatString("a:%s,m:%d,u:%d", option->name, option->value, LobbyContext::userId()));
+    m_created.asked(kCreateWaitSeconds, [this] {
+        setWaiting(false);
+        m_context.showFadeOutTip("创建房间失败，请检查您的网络或重新提交创建请求。");
+    });
 }
 
 void CreateRoomPage::setWaiting(bool waiting) {
@@ -146,8 +146,9 @@ void CreateRoomPage::setWaiting(bool waiting) {
     m_form.get<engine::Widget>("btn_room_Ok").setUsable(!waiting);
 }
 
+// A room whose creation was given up is not entered when the answer comes after all: the player was told it failed.
 void CreateRoomPage::OnCreateSelfCallBack(const CMD_GP_CreateSelfRep& reply) {
-    m_context.cancelTimeOut(OVERTIMER_CREATE_ROOM);
+    if (!m_created.take()) return;
     setWaiting(false);
     m_form.setVisible(false);
     if (reply.result != 0) return m_context.showFadeOutTip(GetFormatString("创建房间失败,错误码%d", reply.result));

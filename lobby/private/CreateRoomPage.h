@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lobby/private/PrivateServer.h"
+#include "lobby/shell/AwaitedReply.h"
 #include "lobby/shell/LobbyPage.h"
 
 /// The form that opens a private room, and takes the player to its table.
@@ -34,4 +35,5 @@ private:
     engine::EditBox& m_minimumBox;
     std::size_t m_iDizhuIndex = 0;
     bool m_bRoomNameOk = true;
+    AwaitedReply m_created{m_context, OVERTIMER_CREATE_ROOM};
 };

@@ -18,6 +18,7 @@ constexpr int kRoomsPerPage = 5;
 constexpr int kRefreshSeconds = 120;
 constexpr std::uint32_t kManualRefreshGapMs = 3000;
 constexpr int kPasswordWaitSeconds = 3;
+constexpr int kJoinWaitSeconds = 10;
 
 }  // namespace
 
@@ -33,12 +34,13 @@ PrivateRoomsPage::PrivateRoomsPage(LobbyContext& context, RoomsPage& rooms, Priv
       m_passwordBox(m_passwordDialog.get<engine::EditBox>("Image_text_password")),
       m_paging(
           context, OVERTIMER_ROOM_PAGE, [this](int page) { askForPage(page); },
-          [this] { m_loadingText.setVisible(false); }) {
+          [this] { m_loadingText.setVisible(false); }),
+      m_join(context, OVERTIMER_CHECK_PSD) {
     m_list.setEventCallback([this](engine::Widget&, engine::WidgetEvent event) { onListEvent(event); });
 }
 
 void PrivateRoomsPage::addRoutes(ClickRouter& router) {
-    router.on("btn_private_game", [this] { open(); }).needsServerList().needsNetwork();
+    router.on("btn_private_game", [this] { open(); }).needsServerList().needsNetwork().needsLoginServer();
     router.on("btn_back_private_room", [this] {
         close();
         m_context.showHome();
@@ -169,14 +171,21 @@ void PrivateRoomsPage::onTouchComing(std::size_t index) {
     if (room.k) return;
     m_context.showLoading(true, true);
     askToJoin("");
+    m_join.asked(kJoinWaitSeconds, [this] {
+        m_context.showLoading(false);
+        m_context.showFadeOutTip(kNoAnswerText);
+    });
 }
 
 void PrivateRoomsPage::submitPassword() {
     engine::Node& waiting = m_layer.get("loadingInfo");
     waiting.setVisible(true);
-    m_context.startTimeOut(OVERTIMER_CHECK_PSD, kPasswordWaitSeconds, [&waiting] { waiting.setVisible(false); });
     m_passwordDialog.setVisible(false);
     askToJoin(m_passwordBox.text());
+    m_join.asked(kPasswordWaitSeconds, [this, &waiting] {
+        waiting.setVisible(false);
+        m_context.showFadeOutTip(kNoAnswerText);
+    });
 }
 
 void PrivateRoomsPage::askToJoin(const std::string& password) {
@@ -184,7 +193,10 @@ void PrivateRoomsPage::askToJoin(const std::string& password) {
     CUserCenter::sharedCUserCenter()->ToGetCheckPwdSelf(privateServerId(), m_strSelRoomId, password);
 }
 
+// Only the answer to the last request to join counts: one that was given up would take the player into a room after
+// the lobby said that it could not.
 void PrivateRoomsPage::OnCheckSelPsdCallBack(const CMD_GP_CheckPwdSelfRep& reply) {
+    if (!m_join.take()) return;
     m_layer.get("loadingInfo").setVisible(false);
     if (reply.result == 0) {
         if (reply.serverId != privateServerId()) return m_context.showFadeOutTip("进入游戏失败！");

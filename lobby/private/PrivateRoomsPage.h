@@ -4,6 +4,7 @@
 #include "lobby/home/RoomsPage.h"
 #include "lobby/lists/ListPaging.h"
 #include "lobby/private/PrivateServer.h"
+#include "lobby/shell/AwaitedReply.h"
 
 /// The list of private rooms, with its pages, search and refresh, and the way into one of them.
 class PrivateRoomsPage : public LobbyPage {
@@ -52,4 +53,6 @@ private:
     engine::NodeRef<> m_pRefreshTimer;
     std::optional<std::uint32_t> m_iLastRefreshTick;
     std::string m_strSelRoomId;
+    /// The server's word on the room chosen.
+    AwaitedReply m_join;
 };

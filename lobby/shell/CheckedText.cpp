@@ -13,7 +13,9 @@ constexpr int kTapWaitSeconds = 5;
 void CheckedText::asked() {
     m_state = State::kOnItsWay;
     m_strAsked = text();
-    m_iTicket = m_checks.send(m_kind, *this);
+    // A question that went nowhere, as the connection was down, is never answered; its tap gives up in time.
+    m_iTicket = ReplyLedger::shared().lastSent();
+    if (m_iTicket == 0) m_iTicket = ReplyLedger::kNowhere;
     m_checks.forgetTap(*this);
 }
 
@@ -40,21 +42,11 @@ void CheckedText::settle(bool accepted, std::string asAnswered) {
     m_checks.settled(*this, accepted);
 }
 
-std::uint32_t TextChecks::send(TextCheckKind kind, CheckedText& text) {
-    m_requests[kind].push_back({&text, ++m_iLastTicket, text.askedText()});
-    return m_iLastTicket;
-}
-
-CheckedText* TextChecks::answer(TextCheckKind kind, std::string_view about) {
-    std::deque<Request>& requests = m_requests[kind];
-    if (!about.empty()) {
-        const auto named = std::ranges::find(requests, about, &Request::asked);
-        if (named != requests.end()) requests.erase(requests.begin(), named);
-    }
-    if (requests.empty()) return nullptr;
-    const Request request = requests.front();
-    requests.pop_front();
-    return request.text->m_iTicket == request.ticket ? request.text : nullptr;
+CheckedText* TextChecks::answer() const {
+    const ReplyLedger::Ticket answered = ReplyLedger::shared().answering();
+    if (answered == 0) return nullptr;
+    const auto asked = std::ranges::find(m_vTexts, answered, &CheckedText::m_iTicket);
+    return asked == m_vTexts.end() ? nullptr : *asked;
 }
 
 void TextChecks::wait(CheckedText& text, std::function<void()> tap) {
@@ -81,7 +73,7 @@ void TextChecks::timedOut() {
     CheckedText* text = std::exchange(m_pWaiting, nullptr);
     std::function<void()> tap = std::exchange(m_tap, {});
     if (!text) return;
-    // A reply that comes after all is matched with this question still, and counts for nothing.
+    // A reply that comes after all still answers this question in the ledger, and so counts for nothing.
     text->lost();
     if (text->isShown()) tap();
 }
@@ -91,11 +83,6 @@ void TextChecks::onUpdate() {
 }
 
 void TextChecks::lose() {
-    for (auto& [kind, requests] : m_requests) {
-        for (const Request& request : requests) {
-            if (request.text->m_iTicket == request.ticket) request.text->lost();
-        }
-        requests.clear();
-    }
+    for (CheckedText* text : m_vTexts) text->lost();
     if (m_pWaiting) forgetTap(*m_pWaiting);
 }

@@ -1,23 +1,19 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <map>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "engine/widgets/EditBox.h"
 #include "lobby/shell/LobbyPage.h"
-
-/// The kinds of text that the server checks, each with a request and a reply of its own. A reply names no request;
-/// the replies of one kind come in the order of their requests.
-enum class TextCheckKind { kAccount, kNickname, kSpeakerLine };
+#include "runtime/services/ReplyLedger.h"
 
 class CheckedText;
 
-/// The checks of typed texts that are on their way to the server, and the one tap that waits for one of them. It
-/// matches each reply with its request, so that a late reply to a text that was changed since counts for nothing.
+/// The checks of typed texts that are on their way to the server, and the one tap that waits for one of them. A reply
+/// names no request; the ledger of the login connection tells which it answers, so a late reply to a text that was
+/// changed, or asked about again, since counts for nothing.
 class TextChecks : public LobbyPage {
 public:
     using LobbyPage::LobbyPage;
@@ -30,29 +26,21 @@ public:
     /// A tap does not outlive its form.
     void onUpdate() override;
 
-    /// The text that the next reply of that kind answers, or null when it has been changed or asked about again since.
-    /// A reply that names the text it is about answers the oldest question about that text, if any; the questions
-    /// before that one will not be answered.
-    CheckedText* answer(TextCheckKind kind, std::string_view about = {});
+    /// The text whose last question the reply in hand answers, or null when it answers a question that no longer
+    /// counts.
+    CheckedText* answer() const;
 
 private:
     friend class CheckedText;
 
-    struct Request {
-        CheckedText* text;
-        std::uint32_t ticket;
-        std::string asked;
-    };
-
-    std::uint32_t send(TextCheckKind kind, CheckedText& text);
     void wait(CheckedText& text, std::function<void()> tap);
     void settled(const CheckedText& text, bool accepted);
     void forgetTap(const CheckedText& text);
     void timedOut();
     void lose();
 
-    std::map<TextCheckKind, std::deque<Request>> m_requests;
-    std::uint32_t m_iLastTicket = 0;
+    /// Every form's texts, which live as long as the pages.
+    std::vector<CheckedText*> m_vTexts;
     CheckedText* m_pWaiting = nullptr;
     std::function<void()> m_tap;
 };
@@ -65,8 +53,11 @@ public:
     enum class State { kUnchecked, kOnItsWay, kAccepted, kRefused };
 
     /// The box must live as long as this.
-    CheckedText(TextChecks& checks, TextCheckKind kind, const engine::EditBox& box)
-        : m_checks(checks), m_kind(kind), m_box(box) {}
+    CheckedText(TextChecks& checks, const engine::EditBox& box) : m_checks(checks), m_box(box) {
+        checks.m_vTexts.push_back(this);
+    }
+    CheckedText(const CheckedText&) = delete;
+    CheckedText& operator=(const CheckedText&) = delete;
 
     std::string text() const { return m_box.text(); }
     State state() const { return m_state; }
@@ -75,8 +66,8 @@ public:
     /// The text of the last question, until a lost reply makes it worth asking again.
     const std::string& askedText() const { return m_strAsked; }
 
-    /// The text in the box has just been sent for checking. An answer to an earlier question no longer counts, and a
-    /// waiting tap is forgotten: it was meant for another text.
+    /// The text in the box has just been sent for checking, as the last request on the login connection. An answer to
+    /// an earlier question no longer counts, and a waiting tap is forgotten: it was meant for another text.
     void asked();
     /// Unchecked, as when the box was emptied.
     void forget();
@@ -98,11 +89,10 @@ private:
     void lost();
 
     TextChecks& m_checks;
-    TextCheckKind m_kind;
     const engine::EditBox& m_box;
     State m_state = State::kUnchecked;
     std::string m_strAsked;
     std::string m_strAccepted;
-    /// Of the question whose answer counts; 0 for none.
-    std::uint32_t m_iTicket = 0;
+    /// The request whose answer counts; 0 for none.
+    ReplyLedger::Ticket m_iTicket = 0;
 };

@@ -33,12 +33,16 @@ ClickRouter::Route& ClickRouter::Route::needsNetwork() {
     return *this;
 }
 
+ClickRouter::Route& ClickRouter::Route::needsLoginServer() {
+    return needs([&context = m_context] { return !context.isReconnecting(); }, kReconnectingText);
+}
+
 ClickRouter::Route& ClickRouter::Route::needsLogin(std::string_view refusal) {
-    return needs([&context = m_context] { return context.IsLogin(); }, refusal);
+    return needsLoginServer().needs([&context = m_context] { return context.IsLogin(); }, refusal);
 }
 
 ClickRouter::Route& ClickRouter::Route::needsUserId(std::string_view refusal) {
-    return needs([] { return LobbyContext::userId() != 0; }, refusal);
+    return needsLoginServer().needs([] { return LobbyContext::userId() != 0; }, refusal);
 }
 
 ClickRouter::Route& ClickRouter::Route::needsServerList() {

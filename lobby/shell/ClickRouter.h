@@ -25,8 +25,11 @@ public:
         Route(LobbyContext& context, Action action) : m_context(context), m_action(std::move(action)) {}
 
         Route& needsNetwork();
+        /// Refuses while the lobby dials the login server again after losing it, saying so.
+        Route& needsLoginServer();
+        /// Both need the login server too.
         Route& needsLogin(std::string_view refusal);
-        /// Passes once anybody has logged in, even if the connection was lost since.
+        /// Passes once anybody has logged in, unless the connection was lost since and is being dialled again.
         Route& needsUserId(std::string_view refusal);
         Route& needsServerList();
         Route& reports(std::string_view event);

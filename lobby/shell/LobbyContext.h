@@ -29,15 +29,28 @@ enum OverTimerKind {
     OVERTIMER_EXCHANGE_RECORDS,
     OVERTIMER_LOTTERY_RECORDS,
     OVERTIMER_ROOM_PAGE,
+    OVERTIMER_GOODS,
+    OVERTIMER_PACKAGES,
 };
 
-enum class LoginState { kLoggedIn, kLoggedOut };
+enum class LoginState {
+    kLoggedIn,
+    kLoggedOut,
+    /// The login connection was lost after a login, and is dialled again.
+    kReconnecting,
+};
+
+/// Said while the login connection is dialled again, when it was lost or found dead.
+inline constexpr char kReconnectingText[] = "连接断开，系统正在为您重新连接，请稍候。";
+/// Said when a page gives up waiting for the server's answer.
+inline constexpr char kNoAnswerText[] = "您的网络不给力，请稍后再试。";
 
 /// What the lobby knows of the player beyond the session cache.
 struct LobbyPlayer {
     /// The last login result, a refused one included.
     st_Login login;
-    /// Logged out until a login succeeds, while one is under way, and after the connection was lost.
+    /// Logged out until a login succeeds and while one is under way; reconnecting from the loss of the connection
+    /// until the next login's result.
     LoginState m_iLoginState = LoginState::kLoggedOut;
     /// What a manual login sends: the remembered account and MD5 text, or what was last typed into a form.
     std::string account;
@@ -63,6 +76,7 @@ public:
     const std::vector<LobbyPage*>& pages() const { return m_vPages; }
 
     bool IsLogin() const { return m_player.m_iLoginState == LoginState::kLoggedIn; }
+    bool isReconnecting() const { return m_player.m_iLoginState == LoginState::kReconnecting; }
     static std::uint32_t userId();
     static bool isFemale();
     /// The number of runs of one kind in the server list.

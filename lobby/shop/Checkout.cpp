@@ -93,13 +93,20 @@ void Checkout::showChannels(const st_ShopRechargeProduct& package) {
 }
 
 void Checkout::order(const PayChannel& channel) {
-    await("subInstallPanel", OVERTIMER_ORDER, kOrderSeconds);
+    engine::Node& waiting = m_panel.get("subInstallPanel");
+    waiting.setVisible(true);
     m_pPayChannel = &channel;
     CExchange::sharedCExchange()->UserOrderNumberProduct(LobbyContext::userId(), m_iSelProductId, channel.serverName);
+    m_orderReply.asked(kOrderSeconds, [this, &waiting] {
+        waiting.setVisible(false);
+        m_context.showFadeOutTip(kNoAnswerText);
+    });
 }
 
+// An order that was given up is not paid when its number comes after all.
 void Checkout::OnRespOrderProduct(const st_orderProductInfo& order) {
-    endWait("subInstallPanel", OVERTIMER_ORDER);
+    if (!m_orderReply.take()) return;
+    m_panel.get("subInstallPanel").setVisible(false);
     if (!order.succeeded()) return m_context.showFadeOutTip("获取订单号失败!");
     m_order = order;
 

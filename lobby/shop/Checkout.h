@@ -6,6 +6,7 @@
 
 #include "framework/ui/Handover.h"
 #include "lobby/login/LoginPage.h"
+#include "lobby/shell/AwaitedReply.h"
 #include "runtime/services/IExchange.h"
 
 struct PayChannel;
@@ -63,6 +64,7 @@ private:
     std::uint32_t m_iSelProductId = 0;
     const PayChannel* m_pPayChannel = nullptr;
     st_orderProductInfo m_order;
+    AwaitedReply m_orderReply{m_context, OVERTIMER_ORDER};
     Handover<PayReport> m_payReport;
     bool m_bPayRefresh = false;
 };

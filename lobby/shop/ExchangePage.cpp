@@ -36,7 +36,10 @@ ExchangePage::ExchangePage(LobbyContext& context)
              {"test%d.png", "downLoad tag 1", m_panel.get("Text_Loading")},
              [this](std::size_t index) { CheckExchangeCharge(index); }),
       m_records(context, m_panel, kRecordNames, OVERTIMER_EXCHANGE_RECORDS,
-                [](int page) { shop().UserExchangeRecord(LobbyContext::userId(), page); }) {
+                [](int page) { shop().UserExchangeRecord(LobbyContext::userId(), page); }),
+      m_goods(
+          context, OVERTIMER_GOODS, [](int) { requestGoods(); },
+          [this] { m_panel.get("Text_Loading").setVisible(false); }) {
     context.showBalanceIn(m_panel.get<Text>("lbl_huanle_beans"));
 }
 
@@ -46,6 +49,7 @@ void ExchangePage::addRoutes(ClickRouter& router) {
     }
     router.on("btn_back_exchange", [this] {
         m_records.close();
+        m_goods.restart();
         m_context.showHome();
     });
     router.on("btn_exchange_product", [this] { showGoods(); }).needsNetwork();
@@ -75,7 +79,14 @@ void ExchangePage::open() {
     showGoods();
     m_panel.get("Text_Loading").setVisible(true);
     m_panel.get<Text>("lbl_huanle_beans").setText(std::to_string(LobbyContext::balance()));
-    requestGoods();
+    reloadGoods();
+}
+
+// The goods come as one list, asked for on every visit and after every exchange. Only the last request's answer is
+// shown: any other is as old as the visit or the exchange that asked for it.
+void ExchangePage::reloadGoods() {
+    m_goods.restart();
+    m_goods.ask(1);
 }
 
 void ExchangePage::requestGoods() {
@@ -97,6 +108,7 @@ void ExchangePage::ShowShopRecord() {
 }
 
 void ExchangePage::OnRespExchangeProduct(const std::vector<st_ShopProduct>& goods) {
+    if (!m_goods.takeEnd()) return;
     m_vShopProducts = goods;
     if (goods.empty()) return;
     m_grid.show(goods.size(), [&goods](engine::Node& cell, std::size_t index) {
@@ -146,7 +158,7 @@ void ExchangePage::OnRespExchange(bool succeeded, std::optional<std::uint32_t> b
 
     const st_ShopProduct* product = chosenProduct();
     if (beans && product && product->kind != 0) m_context.setBalance(*beans);
-    if (LobbyContext::userId() != 0) requestGoods();
+    if (LobbyContext::userId() != 0) reloadGoods();
 }
 
 void ExchangePage::showContact() {

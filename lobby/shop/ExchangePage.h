@@ -27,6 +27,7 @@ public:
 private:
     void open();
     static void requestGoods();
+    void reloadGoods();
     void showGoods();
     void ShowShopRecord();
 
@@ -41,6 +42,8 @@ private:
     engine::Node& m_panel;
     ShopGrid m_grid;
     RecordList m_records;
+    /// A list of one page.
+    ListPaging m_goods;
     std::vector<st_ShopProduct> m_vShopProducts;
     std::size_t m_iSelShopIndex = 0;
     std::uint32_t m_iGoldBeans = 0;

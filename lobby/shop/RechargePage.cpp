@@ -32,7 +32,11 @@ RechargePage::RechargePage(LobbyContext& context, Checkout& checkout)
       m_panel(node("rechargeNode/rechargePanel")),
       m_grid(m_panel.get<engine::ScrollView>("scroll_recahrge"), m_panel.get("gold_recharge"),
              {"recharge%d.png", "downLoad tag 1", m_panel.get("Text_Loading")},
-             [&checkout](std::size_t index) { checkout.CheckRechargeCharge(index); }) {
+             [&checkout](std::size_t index) { checkout.CheckRechargeCharge(index); }),
+      m_packages(
+          context, OVERTIMER_PACKAGES,
+          [](int) { CExchange::sharedCExchange()->UserRechargeProduct(LobbyContext::userId()); },
+          [this] { m_panel.get("Text_Loading").setVisible(false); }) {
     context.showBalanceIn(m_panel.get<Text>("lbl_gold_beans"));
 }
 
@@ -44,22 +48,27 @@ void RechargePage::addRoutes(ClickRouter& router) {
     });
     router.on("btn_back_recharge", [this] {
         m_panel.setVisible(false);
+        m_packages.restart();
         m_checkout.leave();
         m_context.showHome();
     });
 }
 
 void RechargePage::ShowMallRechargeView() {
+    if (m_context.isReconnecting()) return m_context.ShowMessageBox(true, kReconnectingText);
     if (!m_context.IsLogin()) return m_context.ShowMessageBox(true, "您需要先登录才能进入商城哦。");
     m_context.showAlone(node("rechargeNode"));
     m_panel.setVisible(true);
     m_panel.get<Text>("lbl_gold_beans").setText(std::to_string(LobbyContext::balance()));
     m_panel.get("Text_Loading").setVisible(true);
     m_checkout.closePurchase();
-    CExchange::sharedCExchange()->UserRechargeProduct(LobbyContext::userId());
+    m_packages.restart();
+    m_packages.ask(1);
 }
 
+// Only the answer to the last visit's request is shown.
 void RechargePage::OnRespRechargeProduct(int result, const std::vector<st_ShopRechargeProduct>& packages) {
+    if (!m_packages.takeEnd()) return;
     if (result != 0) return m_context.showFadeOutTip("获取列表数据失败!");
     RefreshRechargeRecord(packages);
 }

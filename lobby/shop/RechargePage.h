@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "lobby/lists/ListPaging.h"
 #include "lobby/shell/LobbyPage.h"
 #include "lobby/shop/Checkout.h"
 #include "lobby/shop/ShopGrid.h"
@@ -22,4 +23,6 @@ private:
     Checkout& m_checkout;
     engine::Node& m_panel;
     ShopGrid m_grid;
+    /// A list of one page.
+    ListPaging m_packages;
 };

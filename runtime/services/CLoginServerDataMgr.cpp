@@ -4,6 +4,7 @@
 #include "runtime/platform/SysFunc.h"
 #include "runtime/services/CExchange.h"
 #include "runtime/services/CUserCenter.h"
+#include "runtime/services/ReplyLedger.h"
 #include "runtime/services/SharedInstance.h"
 #include "runtime/services/WireText.h"
 #include "runtime/session/ILobby.h"
@@ -73,20 +74,28 @@ void CLoginServerDataMgr::remember(const st_Login& login) {
 
 void CLoginServerDataMgr::OnRespConnectLogin(int code, const std::string&) {
     if (code == kSessionOk) {
+        ReplyLedger::shared().opened();
         if (!m_strHost.empty()) {
             SysFunc::SaveStringData(stored::kLoginHost, m_strHost);
             SysFunc::SaveIntData(stored::kLoginPort, m_iPort);
         }
         sendLogin();
+    } else {
+        ReplyLedger::shared().closed();
     }
     if (m_pListener) m_pListener->OnRespConnectLogin(code);
 }
 
 void CLoginServerDataMgr::OnRespReConnectLogin(int code, const std::string&) {
+    if (code == kSessionOk) ReplyLedger::shared().opened();
     if (m_pListener && code == kSessionOk) m_pListener->OnRespReConnectLogin();
 }
 
 void CLoginServerDataMgr::OnRespLogin(int code, const st_Login& login) {
+    ReplyLedger& ledger = ReplyLedger::shared();
+    ledger.received(LoginMain::kLogon, code == kSessionOk ? LoginLogonSub::kSuccess : LoginLogonSub::kFailure);
+    // A server need not answer anything else on a connection whose login it has refused.
+    if (code != kSessionOk) ledger.clear();
     if (code == kSessionOk) remember(login);
     if (m_pListener) m_pListener->OnRespLogin(code, login);
 }
@@ -100,18 +109,22 @@ void CLoginServerDataMgr::OnRespServerConfig(int code, const std::string& config
 }
 
 void CLoginServerDataMgr::OnRespUserFromLogin(std::uint16_t sub, Payload payload) {
+    ReplyLedger::shared().received(LoginMain::kUser, sub);
     CUserCenter::sharedCUserCenter()->OnRespUser(sub, payload);
     CExchange::sharedCExchange()->OnRespUser(sub, payload);
 }
 
 void CLoginServerDataMgr::OnRespCreateRoomList(const CMD_GP_QuerySelfRep& reply) {
+    ReplyLedger::shared().received(LoginMain::kServerList, LoginListSub::kQueryRoomsReply);
     if (m_pListener) m_pListener->OnRespCreateRoomList(reply);
 }
 
 void CLoginServerDataMgr::OnResCreateSelfRestlt(const CMD_GP_CreateSelfRep& reply) {
+    ReplyLedger::shared().received(LoginMain::kServerList, LoginListSub::kCreateRoomReply);
     if (m_pListener) m_pListener->OnCreateSelfCallBack(reply);
 }
 
 void CLoginServerDataMgr::OnRespCheckPsdResult(const CMD_GP_CheckPwdSelfRep& reply) {
+    ReplyLedger::shared().received(LoginMain::kServerList, LoginListSub::kCheckPasswordReply);
     if (m_pListener) m_pListener->OnCheckSelPsdCallBack(reply);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
+#include "runtime/services/ReplyLedger.h"
 #include "runtime/session/ILobby.h"
 #include "runtime/util/Payload.h"
 
@@ -32,8 +34,11 @@ protected:
         }
     };
 
+    /// A request that the server answers is counted in the ledger, so that its answer is known when it comes.
     static void send(CommandWord main, CommandWord sub, const WireRecord auto& request) {
-        if (g_lpLobby) g_lpLobby->Send2Lobby(main, sub, request);
+        if (!g_lpLobby) return;
+        g_lpLobby->Send2Lobby(main, sub, request);
+        ReplyLedger::shared().sent(main, sub);
     }
 
     template <WireRecord Request>
@@ -52,10 +57,12 @@ protected:
         message.template as<Record>([&](const Record& record) { tell(operation, record); });
     }
 
-    /// Hands the listener a copy of the rows, as it may ask for the list again while it looks at them.
+    /// Hands the listener the rows collected since the last end, which are one answer's, and starts collecting
+    /// afresh. It gets them as its own, as it may ask for the list again while it looks at them.
     template <class Row>
-    void tellList(void (Listener::*operation)(int, const std::vector<Row>&), std::vector<Row> rows,
+    void tellList(void (Listener::*operation)(int, const std::vector<Row>&), std::vector<Row>& collected,
                   std::size_t announced) const {
+        const std::vector<Row> rows = std::exchange(collected, {});
         tell(operation, rows.size() == announced ? 0 : 1, rows);
     }
 

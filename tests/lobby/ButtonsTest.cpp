@@ -89,10 +89,17 @@ protected:
             const bool needsNetwork = !lookUp(kNetworkGates, button).empty();
             if (needsNetwork) expectRefusal(button, false, kNoNetwork);
             if (const std::string_view refusal = lookUp(kLoginGates, button); !refusal.empty()) {
+                // While the lost connection is dialled again, the player is still the one on the screen.
                 m_loginServer.drop();
                 wait(100);
                 if (shown("msgBoxNode")) tap("btn_msg_confirm");
+                expectRefusal(button, true, "连接断开，系统正在为您重新连接，请稍候。");
+                // Once a login is refused, nobody is logged in.
+                untilLoginRequest();
+                receive(m_loginServer, 1, 101, Bytes().u32(3).text("no", 128));
+                tap("btn_msg_confirm");
                 expectRefusal(button, true, refusal);
+                m_loginServer.drop();
                 logIn();
             }
             EXPECT_EQ(touch(button, needsNetwork), lookUp(kAnalyticsEvents, button));
@@ -195,6 +202,8 @@ protected:
             press("btn_close_confirmpay");
         }
         press("Button_close_pay");
+        tap("scroll_recahrge/Button_bg");
+        press("Btn_zhifubao");
         confirmOrder();
         press("btn_ConfirmPlay_OK");
         for (const char* button : {"btn_Repay_Ok", "btn_close_repay_failed"}) {

@@ -94,16 +94,20 @@ TEST_F(PrivateRoomsTest, ThereIsOneChainOfRefreshesAndItEndsWithThePage) {
     tap("btn_private_game");
     for (int opening = 0; opening < 2; ++opening) listPage(0, 0, "");
     sent(108);
-    wait(245'000);
-    EXPECT_THAT(sent(108), SizeIs(2));
-    listPage(0, 0, "");
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        wait(122'500);
+        EXPECT_THAT(sent(108), SizeIs(1));
+        listPage(0, 0, "");
+    }
 
     tap("btn_refresh_roomList");
+    listPage(0, 0, "");
     wait(2500);
     tap("btn_refresh_roomList");
     EXPECT_EQ(tip(), "刷新频率太快啦，休息一下吧！");
     wait(600);
     tap("btn_refresh_roomList");
+    listPage(0, 0, "");
     wait(118'000);
     EXPECT_THAT(sent(108), SizeIs(2));
 
@@ -120,17 +124,46 @@ TEST_F(PrivateRoomsTest, AnOpenRoomIsAskedForWithoutAPasswordAndMayBeGone) {
     EXPECT_EQ(GameDataCache::sharedCache()->m_iPrivateTable, 9);
     EXPECT_EQ(GameDataCache::sharedCache()->m_iRoomRule, 2);
 
-    answerJoin(1, kServerId, "43");
-    EXPECT_TRUE(shown("loadingNode"));
     answerJoin(0, kServerId + 1, "42");
     EXPECT_EQ(tip(), "进入游戏失败！");
+    tap("btn_close_loading");
+
+    tap("ListRoom/Panel_Room_list");
+    answerJoin(1, kServerId, "43");
+    EXPECT_TRUE(shown("loadingNode"));
+    tap("btn_close_loading");
+
+    tap("ListRoom/Panel_Room_list");
     answerJoin(1, kServerId, "42");
     EXPECT_EQ(tip(), "该房间不存在，请刷新重试！");
     EXPECT_FALSE(shown("loadingNode"));
 }
 
+// The lobby that has given up waiting does not take the player to a table when the server says yes after all.
+TEST_F(PrivateRoomsTest, AJoinThatWasGivenUpIsNotMadeWhenItsAnswerComesLate) {
+    open();
+    listPage(0, 2, "id:42,c:4,m:20000,k:0,t:9|id:43,c:1,k:1");
+    tap("ListRoom/Panel_Room_list");
+    until([&] { return tip() == "您的网络不给力，请稍后再试。"; }, 11'000);
+    EXPECT_FALSE(shown("loadingNode"));
+    answerJoin(0, kServerId, "42");
+    wait(1000);
+    EXPECT_EQ(scene(), SCENE_BASE);
+
+    node("ListRoom").children().back()->setName("lockedRoom");
+    tap("lockedRoom");
+    type("Image_text_password", "12");
+    tap("btn_inputpsw_ok");
+    untilGone("loadingInfo", 4'500);
+    EXPECT_EQ(tip(), "您的网络不给力，请稍后再试。");
+    answerJoin(0, kServerId, "43");
+    wait(1000);
+    EXPECT_EQ(scene(), SCENE_BASE);
+}
+
 TEST_F(PrivateRoomsTest, TheFormKeepsToTheServersTermsAndOutlastsItsSilence) {
     open();
+    listPage(0, 0, "");
     tap("btn_new_room");
     EXPECT_THAT(text("img_edit_room/img_edit_room"), MatchesRegex("[1-9][0-9]{5}"));
     EXPECT_FALSE(shown("CheckBox_3"));
@@ -154,10 +187,14 @@ TEST_F(PrivateRoomsTest, TheFormKeepsToTheServersTermsAndOutlastsItsSilence) {
     untilGone("loadingCreatSelf", 6500);
     EXPECT_EQ(tip(), "创建房间失败，请检查您的网络或重新提交创建请求。");
 
+    // The answer to the request given up comes late, and is not taken for the next one's: no room is entered.
     tap("btn_room_Ok");
+    receive(m_loginServer, 2, 107, Bytes().u16(0).u16(kServerId).zeros(192));
+    EXPECT_TRUE(shown("loadingCreatSelf"));
     receive(m_loginServer, 2, 107, Bytes().u16(3).zeros(194));
     wait(7000);
     EXPECT_EQ(text("lbl_tips"), "创建房间失败,错误码3");
+    EXPECT_EQ(scene(), SCENE_BASE);
 }
 
 TEST_F(PrivateRoomsTest, TheGameNamesOpenAndCloseByTheirButton) {

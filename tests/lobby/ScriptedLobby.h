@@ -37,7 +37,18 @@ protected:
                     .u32(welcome.relief)
                     .u16(welcome.reliefsLeft)
                     .zeros(4));
-        m_loginServer.take();
+        answerRoutine();
+    }
+
+    /// Answers, as a server does, what the lobby asks for on every connection and login: the notice board, which
+    /// has nothing on it, and the legal name, which is not known. The client's other messages are passed over.
+    void answerRoutine() {
+        for (const WireMessage& message : m_loginServer.take()) {
+            if (message.main != 4) continue;
+            if (message.sub == 214) m_loginServer.send(4, 215, Bytes().zeros(2048));
+            if (message.sub == 310) m_loginServer.send(4, 311, Bytes().u32(kUserId).zeros(128));
+        }
+        wait(100);
     }
 
     WireMessage untilLoginRequest(Caller caller = {}) {

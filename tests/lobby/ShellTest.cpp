@@ -89,6 +89,74 @@ TEST_F(LobbyShell, ALostConnectionIsToldAndDialledAgainAfterTenSeconds) {
     }
 }
 
+// A dead path on a phone network takes what is written to it and says nothing: the answer that the server owes tells.
+TEST_F(LobbyShell, AConnectionThatOwesAnAnswerForTwentyFiveSecondsIsToldAndDialledAgain) {
+    struct Silence {
+        const char* name;
+        std::function<void()> ask;
+        /// How long after the silence is given up the lobby dials again.
+        std::uint32_t redial;
+    };
+    const Silence silences[] = {
+        {"the login", [this] { untilLoginRequest(); }, 1'000},
+        {"a page of the ranking",
+         [this] {
+             logIn();
+             tap("btn_rankinglist");
+             untilRequest(220);
+         },
+         10'000},
+    };
+    for (const Silence& silence : silences) {
+        SCOPED_TRACE(silence.name);
+        const int dialled = m_loginServer.connections() + (m_loginServer.connections() == 0);
+        silence.ask();
+        wait(24'500);
+        EXPECT_EQ(messageBox(), "");
+        EXPECT_TRUE(m_loginServer.connected());
+        wait(1'000);
+        EXPECT_EQ(messageBox(), "连接断开，系统正在为您重新连接，请稍候。您也可选择手工登录。");
+        EXPECT_FALSE(m_loginServer.connected());
+        EXPECT_EQ(m_loginServer.connections(), dialled);
+        wait(silence.redial + 200);
+        EXPECT_EQ(m_loginServer.connections(), dialled + 1);
+        tap("btn_msg_confirm");
+    }
+}
+
+// 600 ms each way and stalls of some seconds are a living connection, however long it is kept waiting in all.
+TEST_F(LobbyShell, ASlowServerThatAnswersEachRequestIsKeptForAsLongAsItAnswers) {
+    logIn();
+    for (int visit = 0; visit < 4; ++visit) {
+        tap("btn_rankinglist");
+        untilRequest(220);
+        wait(9'000);
+        reply(222, Bytes().u32(0).u32(0).u32(0).zeros(4).text("08:00", 64));
+        tap("btn_back_ranking");
+    }
+    wait(20'000);
+    EXPECT_EQ(messageBox(), "");
+    EXPECT_EQ(m_loginServer.connections(), 1);
+}
+
+TEST_F(LobbyShell, ATapThatNeedsTheServerWhileTheLobbyReconnectsSaysSo) {
+    logIn();
+    m_loginServer.drop();
+    until("msgBoxNode");
+    tap("btn_msg_confirm");
+    for (const char* button : {"btn_rankinglist", "btn_exchange", "btn_task"}) {
+        SCOPED_TRACE(button);
+        tap(button);
+        EXPECT_EQ(messageBox(), "连接断开，系统正在为您重新连接，请稍候。");
+        shot("reconnecting");
+        tap("btn_msg_confirm");
+    }
+    logIn();
+    tap("btn_rankinglist");
+    EXPECT_EQ(messageBox(), "");
+    EXPECT_TRUE(shown("rankinglistNode"));
+}
+
 TEST_F(LobbyShell, ALoginByHandTakesThePlaceOfTheOneThatWasDue) {
     logIn();
     m_loginServer.drop();

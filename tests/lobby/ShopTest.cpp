@@ -81,9 +81,16 @@ TEST_F(LobbyShop, ADefaultChannelOrdersAtOnceUnlessItIsOff) {
     configure("dx2:1/1/1/1/0/2");
     tap("str_0/Button_bg");
     EXPECT_EQ(untilRequest(320), Bytes().u32(kUserId).u32(9).text("zhifubao", 10).str());
-    untilGone("rechargePanel/subInstallPanel", 4100);
     reply(321, Bytes().zeros(206));
     EXPECT_EQ(tip(), "获取订单号失败!");
+
+    // An order number that comes after the wait was given up is not paid.
+    tap("str_0/Button_bg");
+    untilRequest(320);
+    untilGone("rechargePanel/subInstallPanel", 4100);
+    EXPECT_EQ(tip(), "您的网络不给力，请稍后再试。");
+    answerOrder(600);
+    EXPECT_FALSE(shown("ConfirmPlayPanel"));
 }
 
 TEST_F(LobbyShop, TheOrderReachesTheProviderOfItsChannel) {
@@ -134,9 +141,8 @@ TEST_F(LobbyShop, TheServersResultCountsOnlyForTheChosenPackage) {
 
 TEST_F(LobbyShop, RepliesAboutOffersThatAreGoneAreHarmless) {
     openShop("1/1/1/1/0/0", {});
-    answerOrder(600);
-    EXPECT_EQ(text("shopInfo"), "购买豆，价格6.00元。");
-    tap("btn_close_confirmpay");
+    answerOrder(600);  // that nobody asked for
+    EXPECT_FALSE(shown("ConfirmPlayPanel"));
     tap("btn_back_recharge");
 
     tap("btn_exchange");

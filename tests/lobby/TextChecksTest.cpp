@@ -203,7 +203,8 @@ TEST_F(TextCheck, ATapWaitsSomeSecondsAndALateAnswerCountsForNothing) {
     EXPECT_EQ(calledSince("SendValideCode"), 1);
 }
 
-TEST_F(TextCheck, AnAnswerThatNamesItsTextIsTakenForItsQuestionWhenAnEarlierOneIsNeverAnswered) {
+// The server answers in order, and an answer names no question even when it names a text: it answers the oldest.
+TEST_F(TextCheck, ALateAnswerIsTakenForItsOwnQuestionWhateverTextItNames) {
     openUpgrade();
     type("img_bg_update_phone_text", kTakenPhone);
     untilRequest(107);
@@ -212,13 +213,34 @@ TEST_F(TextCheck, AnAnswerThatNamesItsTextIsTakenForItsQuestionWhenAnEarlierOneI
     java().takeCalls();
     tap("btn_update_verifycode");
     reply(108, availability(true, kPhone));
-    EXPECT_EQ(calledSince("SendValideCode"), 1);
+    EXPECT_EQ(calledSince("SendValideCode"), 0);
+    EXPECT_EQ(tip(), "");
 
-    // One that names none is taken for the oldest question still open.
-    type("img_bg_update_phone_text", kTakenPhone);
-    untilRequest(107);
-    reply(108, availability(false, ""));
-    EXPECT_EQ(tip(), "手机号已被注册，换个手机号试试吧！");
+    reply(108, availability(true, kPhone));
+    EXPECT_EQ(calledSince("SendValideCode"), 1);
+}
+
+// One line's check that never comes holds up the answers to every later one: the tap says that no answer came, and
+// the connection that owes it is soon given up, so that the next line is checked on a new one.
+TEST_F(TextCheck, AfterACheckThatIsNeverAnsweredTheSpeakerSaysSoAndAsksOnANewConnection) {
+    openSpeaker();
+    type("Image_input_bg", "lost");
+    untilRequest(364);
+    type("Image_input_bg", "hi");
+    untilRequest(364);
+    tap("btn_send_laba");
+    reply(365, speakerAnswer(true, "hi"));
+    EXPECT_EQ(sentSince(362), 0);
+    until([&] { return tip() == "您的网络不给力，请稍后再试。"; }, 6'000);
+
+    until([&] { return messageBox() == "连接断开，系统正在为您重新连接，请稍候。您也可选择手工登录。"; }, 25'000);
+    logIn();
+    configure(kSpeakerCost);
+    tap("btn_msg_confirm");
+    tap("btn_send_laba");
+    EXPECT_EQ(untilRequest(364), Bytes().u16(2).raw("hi").str());
+    reply(365, speakerAnswer(true, "hi"));
+    EXPECT_EQ(untilRequest(362), Bytes().u32(kUserId).u16(8).raw("Seven:hi").str());
 }
 
 TEST_F(TextCheck, ATapIsForgottenWhenItsFormCloses) {

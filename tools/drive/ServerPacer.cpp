@@ -6,9 +6,11 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <thread>
 #include <vector>
 
 #include "runtime/net/NetManager.h"
+#include "runtime/services/ReplyLedger.h"
 
 namespace drive {
 namespace {
@@ -45,7 +47,13 @@ bool ServerPacer::awaitServer(std::chrono::microseconds patience) {
         m_iMessagesSent = network.messagesSent();
         expectMore(kHoldForAnswer, kLongestSlowDown);
     }
-    if (!awaitBytes(network.openSockets(), std::max<Clock::duration>(patience, longestWait()))) return false;
+    // While the login server owes an answer, the client's patience with it is counted in real time: a frame takes as
+    // long as it would in a window, however the answer trickles in.
+    const bool owed = ReplyLedger::shared().longestWait().has_value();
+    const bool spoke = awaitBytes(network.openSockets(), std::max<Clock::duration>(patience, longestWait()));
+    if (owed) std::this_thread::sleep_until(m_lastFrame + kRealFrame);
+    m_lastFrame = Clock::now();
+    if (!spoke) return false;
 
     // A server that was slow with this message will be slow with the next.
     const auto now = Clock::now();

@@ -6,8 +6,8 @@
 namespace drive {
 
 /// Virtual time would race past a server that lives in real time. Whenever either side has spoken, this first holds
-/// the next frame back, and then slows the frames to real time for as long as more is likely to come. A frame goes
-/// ahead the moment that something arrives.
+/// the next frame back, and then slows the frames to real time for as long as more is likely to come, or the login
+/// server owes an answer. A frame goes ahead the moment that something arrives.
 class ServerPacer {
 public:
     /// Waits for the server to speak, for `patience` at least, and says whether it did.
@@ -23,6 +23,7 @@ private:
     Clock::time_point m_lastSpoken;
     Clock::time_point m_heldUntil;
     Clock::time_point m_slowUntil;
+    Clock::time_point m_lastFrame;
 };
 
 }  // namespace drive
