@@ -179,6 +179,56 @@ TEST_F(BullTable, PlaysARoundAsABettorAndGetsReadyForTheNext) {
     shot("bull-between");
 }
 
+/// The bets come where the bids were. A tap aimed at a bid that lands on a bet, because the bets have just come,
+/// places nothing; a moment later the bets take taps.
+TEST_F(BullTable, BetsThatComeWhereTheBidsWereTakeNoTapAtFirst) {
+    sitWith({0});
+    deal();
+    step(1);
+    wait(2'000);
+    banker(0, 2);
+    step(2);
+    wait(100);
+    tap("btn_25bei");
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_TRUE(shown("beishubtn"));
+    wait(300);
+    tap("btn_25bei");
+    EXPECT_THAT(sent(), ElementsAre(WireMessage{100, 202, Bytes().u8(kOwnChair).u32(25).str()}));
+}
+
+/// When the clock of a step runs out, or the server decides for the player, the player has nothing left to decide.
+TEST_F(BullTable, TheButtonsOfAStepGoTheMomentTheStepIsOverForThePlayer) {
+    const std::pair<std::string_view, std::function<void()>> bidEnds[] = {
+        {"the clock shows 00", [this] { wait(2'600); }},
+        {"the server bids for the player", [this] { bid(kOwnChair, 0); }},
+        {"the banker is chosen", [this] { banker(0, 1); }},
+    };
+    const std::pair<std::string_view, std::function<void()>> betEnds[] = {
+        {"the clock shows 00", [this] { wait(2'600); }},
+        {"the server bets for the player", [this] { bet(kOwnChair, 5); }},
+    };
+    sitWith({0});
+    for (const auto& [how, ends] : bidEnds) {
+        deal();
+        step(1, kEverybody, 3);
+        wait(500);
+        ASSERT_TRUE(shown("qiangzhuangbtn")) << how;
+        ends();
+        EXPECT_FALSE(shown("qiangzhuangbtn")) << how;
+    }
+    for (const auto& [how, ends] : betEnds) {
+        deal();
+        banker(0, 1);
+        step(2, kEverybody, 3);
+        wait(500);
+        ASSERT_TRUE(shown("beishubtn")) << how;
+        ends();
+        EXPECT_FALSE(shown("beishubtn")) << how;
+    }
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
 /// A server need not say that the ready players now play: the round's start and the clearing after it take the marks.
 TEST_F(BullTable, TakesTheReadyMarksDownWhenARoundBeginsAndWhenItIsCleared) {
     const std::vector<std::string> marks = {"tag_ready_1", "tag_ready_2", "tag_ready_4"};
