@@ -64,6 +64,11 @@ void Widget::holdOffTouches(float seconds) {
     scheduleOnce("holdOffTouches", seconds, [this] { m_bHeldOff = false; });
 }
 
+void Widget::takeTouchesAgain() {
+    m_bHeldOff = false;
+    unschedule("holdOffTouches");
+}
+
 void Widget::setClickCallback(ClickCallback callback) {
     m_onClick = std::move(callback);
     if (m_onClick) setTouchEnabled(true);

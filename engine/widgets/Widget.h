@@ -63,6 +63,8 @@ public:
     /// For that long a touch that begins on the widget is taken and goes no further, but presses nothing. The look
     /// stays as it is.
     void holdOffTouches(float seconds);
+    /// Ends a hold-off before its time.
+    void takeTouchesAgain();
     bool isHeldOff() const { return m_bHeldOff; }
 
     /// Each takes the place of the one before. The first two make the widget touchable.

@@ -45,7 +45,7 @@ void SpeakerPage::addRoutes(ClickRouter& router) {
     router.on("btn_laba", [this] { open(); });
     router.on("btn_labaEnter", [this] { open(); });
     router.hides("btn_close_laba", m_dialog);
-    router.on("btn_send_laba", [this] { m_line.whenChecked([this] { send(); }); });
+    router.on("btn_send_laba", [this] { m_line.whenChecked([this] { send(); }); }).asks();
     router.onEdited("Image_input_bg", [this](EditBox&) { check(); });
 }
 

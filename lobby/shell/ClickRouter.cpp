@@ -4,6 +4,7 @@
 
 #include "lobby/shell/LobbyContext.h"
 #include "runtime/platform/SysFunc.h"
+#include "runtime/session/CLobby.h"
 
 namespace {
 
@@ -54,6 +55,11 @@ ClickRouter::Route& ClickRouter::Route::needs(std::function<bool()> condition, s
     return *this;
 }
 
+ClickRouter::Route& ClickRouter::Route::asks() {
+    m_bAsks = true;
+    return *this;
+}
+
 ClickRouter::Route& ClickRouter::Route::reports(std::string_view event) {
     m_strEvent = event;
     return *this;
@@ -98,7 +104,23 @@ void ClickRouter::onEdited(std::string_view boxName, EditAction action) {
 
 bool ClickRouter::click(std::string_view name, engine::Node& sender) const {
     const auto row = m_clicks.find(name);
-    return row != m_clicks.end() && row->second.follow(sender);
+    if (row == m_clicks.end()) return false;
+    const std::uint32_t sent = CLobby::loginSentCount();
+    if (!row->second.follow(sender)) return false;
+    auto* button = dynamic_cast<engine::Widget*>(&sender);
+    if (button && row->second.doesAsk() && CLobby::loginSentCount() != sent) {
+        button->holdOffTouches(kAskSeconds);
+        m_vAsking.push_back({*button, CLobby::loginHeardCount()});
+    }
+    return true;
+}
+
+void ClickRouter::update() {
+    std::erase_if(m_vAsking, [](const Asking& asking) {
+        if (asking.button && asking.heard == CLobby::loginHeardCount()) return false;
+        if (asking.button) asking.button->takeTouchesAgain();
+        return true;
+    });
 }
 
 bool ClickRouter::click(std::string_view name) const {

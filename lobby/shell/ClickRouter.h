@@ -30,6 +30,10 @@ public:
         Route& needsUserId(std::string_view refusal);
         Route& needsServerList();
         Route& reports(std::string_view event);
+        /// The button asks the login server something. After a press that sent the question it takes no tap until the
+        /// server has spoken, or for kAskSeconds at most, so that a second press does not ask again.
+        Route& asks();
+        bool doesAsk() const { return m_bAsks; }
 
         bool follow(engine::Node& sender) const;
 
@@ -40,7 +44,11 @@ public:
         std::vector<std::function<bool()>> m_vGates;
         std::string m_strEvent;
         Action m_action;
+        bool m_bAsks = false;
     };
+
+    /// How long a button that has asked waits for the server before it may ask again.
+    static constexpr float kAskSeconds = 10;
 
     explicit ClickRouter(LobbyContext& context) : m_context(context) {}
 
@@ -63,6 +71,9 @@ public:
     void event(std::string_view name, engine::Widget& sender, engine::WidgetEvent what) const;
     void edited(engine::EditBox& box) const;
 
+    /// Lets the buttons that asked take taps again once the server has spoken. Called every frame.
+    void update();
+
     /// Every callback name that has a row.
     std::vector<std::string> callbackNames() const;
     std::vector<std::string> buttonNames() const;
@@ -77,4 +88,10 @@ private:
     Table<engine::Widget::TouchCallback> m_touches;
     Table<engine::Widget::EventCallback> m_events;
     Table<EditAction> m_edits;
+    struct Asking {
+        engine::NodeRef<engine::Widget> button;
+        std::uint32_t heard;
+    };
+    /// The buttons that have asked, and wait. A press is no change to the table of rows.
+    mutable std::vector<Asking> m_vAsking;
 };

@@ -77,6 +77,7 @@ void CLobby::DisconnectGameServer() {
 }
 
 void CLobby::Send2Lobby(CommandWord main, CommandWord sub, std::string_view payload) {
+    ++s_dwLoginSent;
     net().Send(SOCKET_LOGIN, main, sub, payload);
 }
 
@@ -108,6 +109,7 @@ void CLobby::OnConnect(int id) {
 }
 
 void CLobby::OnDisconnect(int id) {
+    if (id == SOCKET_LOGIN) ++s_dwLoginHeard;
     reportConnection(id, kSessionDisconnected, "断开");
 }
 
@@ -118,7 +120,10 @@ void CLobby::OnReconnected(int id) {
 }
 
 void CLobby::OnPacket(int id, std::uint16_t main, std::uint16_t sub, Payload payload) {
-    if (id == SOCKET_LOGIN) m_lobbyEngine.OnReceivePacket(main, sub, payload);
+    if (id == SOCKET_LOGIN) {
+        ++s_dwLoginHeard;
+        m_lobbyEngine.OnReceivePacket(main, sub, payload);
+    }
     if (id == SOCKET_GAME) m_gameEngine.OnReceivePacket(main, sub, payload);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/scene/Director.h"
 #include "engine/widgets/LoadingBar.h"
 #include "lobby/uiLobby.h"
 #include "tests/lobby/ScriptedLobby.h"
@@ -38,6 +39,30 @@ TEST_F(LobbyTasks, TheSignInCycleEndsOnDayFive) {
     reply(200, Bytes().zeros(15));
     EXPECT_EQ(messageBox(), "签到失败，请稍后再试。");
     EXPECT_EQ(text("beanNum"), "777");
+}
+
+/// A button that asks the server asks once, however often it is pressed before the server has spoken.
+TEST_F(LobbyTasks, AClaimOrASignInPressedThriceAsksOnce) {
+    openTasks();
+    count("t3:7|st3:1|t4:9|st4:2|a3:858|sa3:14|a4:18|sa4:2");
+    m_loginServer.take();
+    const auto pressThrice = [this](std::string_view path) {
+        const engine::Vec2 centre = node(path).worldRect().centre();
+        for (int press = 0; press < 3; ++press) {
+            engine::Director::shared().touches().tap(centre);
+            wait(240);
+        }
+        return m_loginServer.take();
+    };
+    for (const auto& [button, sub] : {std::pair{"btn_dotask_finish3", 203}, {"btn_dotask_signIn", 201}}) {
+        SCOPED_TRACE(button);
+        const std::vector<WireMessage> asked = pressThrice(button);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked.front().sub, sub);
+        reply(1, "");
+        tap(button);
+        EXPECT_EQ(m_loginServer.take().size(), 1u) << "once the server has spoken it may be asked again";
+    }
 }
 
 TEST_F(LobbyTasks, ZeroTargetsAndNegativeStepsAreHarmless) {
