@@ -65,7 +65,6 @@ public:
     void holdOffTouches(float seconds);
     /// Ends a hold-off before its time.
     void takeTouchesAgain();
-    bool isHeldOff() const { return m_bHeldOff; }
 
     /// Each takes the place of the one before. The first two make the widget touchable.
     void setClickCallback(ClickCallback callback);

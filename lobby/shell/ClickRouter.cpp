@@ -4,7 +4,7 @@
 
 #include "lobby/shell/LobbyContext.h"
 #include "runtime/platform/SysFunc.h"
-#include "runtime/session/CLobby.h"
+#include "runtime/session/LoginTraffic.h"
 
 namespace {
 
@@ -105,19 +105,19 @@ void ClickRouter::onEdited(std::string_view boxName, EditAction action) {
 bool ClickRouter::click(std::string_view name, engine::Node& sender) const {
     const auto row = m_clicks.find(name);
     if (row == m_clicks.end()) return false;
-    const std::uint32_t sent = CLobby::loginSentCount();
+    const std::uint32_t sent = LoginTraffic::sent();
     if (!row->second.follow(sender)) return false;
     auto* button = dynamic_cast<engine::Widget*>(&sender);
-    if (button && row->second.doesAsk() && CLobby::loginSentCount() != sent) {
+    if (button && row->second.doesAsk() && LoginTraffic::sent() != sent) {
         button->holdOffTouches(kAskSeconds);
-        m_vAsking.push_back({*button, CLobby::loginHeardCount()});
+        m_vAsking.push_back({*button, LoginTraffic::heard()});
     }
     return true;
 }
 
 void ClickRouter::update() {
     std::erase_if(m_vAsking, [](const Asking& asking) {
-        if (asking.button && asking.heard == CLobby::loginHeardCount()) return false;
+        if (asking.button && asking.heard == LoginTraffic::heard()) return false;
         if (asking.button) asking.button->takeTouchesAgain();
         return true;
     });

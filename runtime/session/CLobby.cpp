@@ -8,6 +8,7 @@
 #include "runtime/platform/StoredKeys.h"
 #include "runtime/platform/SysFunc.h"
 #include "runtime/session/GameDataCache.h"
+#include "runtime/session/LoginTraffic.h"
 #include "runtime/util/CBaseFunc.h"
 
 namespace {
@@ -77,7 +78,7 @@ void CLobby::DisconnectGameServer() {
 }
 
 void CLobby::Send2Lobby(CommandWord main, CommandWord sub, std::string_view payload) {
-    ++s_dwLoginSent;
+    LoginTraffic::noteSent();
     net().Send(SOCKET_LOGIN, main, sub, payload);
 }
 
@@ -109,7 +110,7 @@ void CLobby::OnConnect(int id) {
 }
 
 void CLobby::OnDisconnect(int id) {
-    if (id == SOCKET_LOGIN) ++s_dwLoginHeard;
+    if (id == SOCKET_LOGIN) LoginTraffic::noteHeard();
     reportConnection(id, kSessionDisconnected, "断开");
 }
 
@@ -121,7 +122,7 @@ void CLobby::OnReconnected(int id) {
 
 void CLobby::OnPacket(int id, std::uint16_t main, std::uint16_t sub, Payload payload) {
     if (id == SOCKET_LOGIN) {
-        ++s_dwLoginHeard;
+        LoginTraffic::noteHeard();
         m_lobbyEngine.OnReceivePacket(main, sub, payload);
     }
     if (id == SOCKET_GAME) m_gameEngine.OnReceivePacket(main, sub, payload);

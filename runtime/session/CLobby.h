@@ -20,12 +20,6 @@ public:
 
     void OnUpdate(float dt) override;
 
-    /// How many messages the login connection has sent, and how many times the server has spoken on it since the start
-    /// (a message, or the end of the connection): so that a question can tell whether it went, and whether it may have
-    /// had its answer.
-    static std::uint32_t loginSentCount() { return s_dwLoginSent; }
-    static std::uint32_t loginHeardCount() { return s_dwLoginHeard; }
-
     bool ConnectLoginServer(const std::string& host, int port) override;
     void DisconnectLoginServer() override;
     bool ConnectGameServer(int kind) override;
@@ -84,9 +78,6 @@ private:
     ILogin* m_pLogin = nullptr;
     IGame* m_pGame = nullptr;
     int m_iStartIndex = -1;
-    static inline std::uint32_t s_dwLoginSent = 0;
-    static inline std::uint32_t s_dwLoginHeard = 0;
-
     LobbyEngine m_lobbyEngine{*this};
     GameEngine m_gameEngine{*this};
 };
