@@ -105,6 +105,7 @@ void uiLobby::onExit() {
 
 void uiLobby::OnUpdate(float seconds) {
     g_lpLobby->OnUpdate(seconds);
+    m_pages->context.router().update();
     for (LobbyPage* page : m_pages->context.pages()) page->onUpdate();
     uiBase::OnUpdate(seconds);
 }

@@ -76,6 +76,7 @@ void TouchDispatcher::begin(Vec2 point) {
 void TouchDispatcher::move(Vec2 point) {
     if (m_vHolders.empty() || point == m_touch.location) return;
     m_touch.previous = std::exchange(m_touch.location, point);
+    if (isAstray()) return cancel();
     offerToAncestors();
     tell(Receivers(m_vHolders), &TouchListener::moved, m_touch);
 }
@@ -94,7 +95,28 @@ void TouchDispatcher::offerToAncestors() {
 
 void TouchDispatcher::end(Vec2 point) {
     m_touch.previous = std::exchange(m_touch.location, point);
+    if (isAstray()) return cancel();
     release(&TouchListener::ended);
+}
+
+// The node that took the touch has lost it when it is hidden, or when a node in front of it, which is not one of its
+// own, would now take a touch where this one began: a dialog has opened or closed since.
+bool TouchDispatcher::isAstray() const {
+    if (m_vHolders.empty()) return false;
+    const Receiver& holder = m_vHolders.back();
+    const auto held = reach(holder);
+    if (!held || !held->swallows) return false;
+    if (held->priority == 0 && !holder.node->isShown()) return true;
+    for (const Receiver& receiver : ListenerWalk::ofScene()) {
+        const auto listener = reach(receiver);
+        if (!listener) continue;
+        if (listener == held) return false;
+        if (listener->swallows && !holder.node->contains(*receiver.node) &&
+            wouldClaim(*receiver.node, *listener, m_touch.start)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void TouchDispatcher::cancel() {

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-/// Hands the one touch, and the wheel, to the listeners of the running scene. Points are in world coordinates.
+/// Hands the one touch, and the wheel, to the listeners of the running scene. Points are in world coordinates. A touch
+/// acts only on what it began on: when the scene changes, when the node that took it is hidden, or when something that
+/// takes touches comes to lie over it, the touch is cancelled and the rest of it goes nowhere.
 class TouchDispatcher {
 public:
     void begin(Vec2 point);
@@ -29,6 +31,7 @@ public:
 
 private:
     void offerToAncestors();
+    bool isAstray() const;
     void release(std::function<void(const Touch&)> TouchListener::*handler);
 
     Touch m_touch;

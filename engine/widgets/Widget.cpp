@@ -59,6 +59,16 @@ void Widget::setUsable(bool usable) {
     setBright(usable);
 }
 
+void Widget::holdOffTouches(float seconds) {
+    m_bHeldOff = true;
+    scheduleOnce("holdOffTouches", seconds, [this] { m_bHeldOff = false; });
+}
+
+void Widget::takeTouchesAgain() {
+    m_bHeldOff = false;
+    unschedule("holdOffTouches");
+}
+
 void Widget::setClickCallback(ClickCallback callback) {
     m_onClick = std::move(callback);
     if (m_onClick) setTouchEnabled(true);
@@ -71,6 +81,8 @@ void Widget::setTouchCallback(TouchCallback callback) {
 
 void Widget::onCloned(const Node&) {
     m_bPressed = false;
+    m_bHeldOff = false;
+    m_bTouchIgnored = false;
     m_bListening = false;
     setTouchEnabled(m_bTouchEnabled);
 }
@@ -78,13 +90,25 @@ void Widget::onCloned(const Node&) {
 TouchListener Widget::makeListener() {
     const auto accepts = [this](Vec2 point) { return takesTouches() && isShown() && covers(point); };
     return {
-        .began = [=, this](const Touch& touch) { return accepts(touch.location) && begin(touch); },
-        .moved = [this](const Touch& touch) { report(TouchPhase::Moved, touch); },
+        .began =
+            [=, this](const Touch& touch) {
+                if (!accepts(touch.location)) return false;
+                m_bTouchIgnored = m_bHeldOff;
+                return m_bTouchIgnored || begin(touch);
+            },
+        .moved =
+            [this](const Touch& touch) {
+                if (!m_bTouchIgnored) report(TouchPhase::Moved, touch);
+            },
         .ended =
             [=, this](const Touch& touch) {
-                report(accepts(touch.location) ? TouchPhase::Ended : TouchPhase::Cancelled, touch);
+                if (!m_bTouchIgnored)
+                    report(accepts(touch.location) ? TouchPhase::Ended : TouchPhase::Cancelled, touch);
             },
-        .cancelled = [this](const Touch& touch) { report(TouchPhase::Cancelled, touch); },
+        .cancelled =
+            [this](const Touch& touch) {
+                if (!m_bTouchIgnored) report(TouchPhase::Cancelled, touch);
+            },
         .wouldClaim = accepts,
     };
 }

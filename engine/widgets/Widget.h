@@ -60,6 +60,11 @@ public:
     bool isBright() const { return m_bBright; }
     /// Enabled and bright, or disabled and dimmed.
     void setUsable(bool usable);
+    /// For that long a touch that begins on the widget is taken and goes no further, but presses nothing. The look
+    /// stays as it is.
+    void holdOffTouches(float seconds);
+    /// Ends a hold-off before its time.
+    void takeTouchesAgain();
 
     /// Each takes the place of the one before. The first two make the widget touchable.
     void setClickCallback(ClickCallback callback);
@@ -117,6 +122,9 @@ private:
     bool m_bBright = true;
     bool m_bPressed = false;
     bool m_bFitting = false;
+    bool m_bHeldOff = false;
+    /// The touch under way began while the widget was held off.
+    bool m_bTouchIgnored = false;
 };
 
 /// `Node::clone` that keeps the type.

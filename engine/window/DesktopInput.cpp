@@ -47,14 +47,17 @@ void DesktopInput::handle(const SDL_Event& event) {
     Keyboard& keyboard = Director::shared().keyboard();
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) touches.begin(toWorld(event.button.x, event.button.y));
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            m_bPressDropped = !SDL_TICKS_PASSED(event.button.timestamp, m_dwFreshPressesFrom);
+            if (!m_bPressDropped) touches.begin(toWorld(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) touches.end(toWorld(event.button.x, event.button.y));
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            if (!std::exchange(m_bPressDropped, false)) touches.end(toWorld(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION:
             m_pointer = toWorld(event.motion.x, event.motion.y);
-            touches.move(m_pointer);
+            if (!m_bPressDropped) touches.move(m_pointer);
             break;
         case SDL_MOUSEWHEEL: touches.wheel(m_pointer, {event.wheel.preciseX, event.wheel.preciseY}); break;
         case SDL_KEYDOWN: pressKey(event.key); break;

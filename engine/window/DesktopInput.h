@@ -18,6 +18,10 @@ public:
     /// Switches the input method on while a node has the keyboard, and keeps its candidates at the caret.
     void followFocus();
 
+    /// A new scene is on the screen. A press that the player made before seeing it, while the frame that brought it was
+    /// under way, was meant for the scene that went: it is dropped, and so is the rest of its touch.
+    void dropPressesUntilNow() { m_dwFreshPressesFrom = SDL_GetTicks() + 1; }
+
 private:
     std::string text() const override;
     void setText(const std::string& text) override;
@@ -29,6 +33,8 @@ private:
     SDL_Window& m_window;
     Vec2 m_pointer;
     Rect m_caretRect;
+    Uint32 m_dwFreshPressesFrom = 0;
+    bool m_bPressDropped = false;
 };
 
 }  // namespace engine

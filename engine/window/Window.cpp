@@ -95,6 +95,9 @@ public:
             m_director.step(Seconds(now - std::exchange(lastFrame, now)).count());
             m_input.followFocus();
             const float changed = present();
+            if (const Scene* shown = m_director.runningScene(); std::exchange(m_pShownScene, shown) != shown) {
+                m_input.dropPressesUntilNow();
+            }
             if (changed > kOrnamentShare) lastStir = now;
             const auto quietInterval = changed > 0 ? kOrnamentInterval : kRestingInterval;
             nextFrame = std::max(nextFrame + (now - lastStir < kAlertAfterStir ? kFrameInterval : quietInterval), now);
@@ -162,6 +165,8 @@ private:
     Director& m_director = Director::shared();
     SDL_Window& m_window;
     SDL_Renderer& m_renderer;
+    /// The scene that the player has last seen drawn.
+    const Scene* m_pShownScene = nullptr;
     Painter m_painter;
     DesktopInput m_input;
 };

@@ -26,8 +26,19 @@ void disconnect() {
     if (g_lpLobby) g_lpLobby->DisconnectGameServer();
 }
 
+namespace {
+
+unsigned sent = 0;
+
+}  // namespace
+
 void send(CommandWord main, CommandWord sub, std::string_view payload) {
+    ++sent;
     if (g_lpLobby) g_lpLobby->Send2Game(main, sub, payload);
+}
+
+unsigned sentCount() {
+    return sent;
 }
 
 void sendLogon() {

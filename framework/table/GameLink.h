@@ -22,6 +22,8 @@ void send(CommandWord main, CommandWord sub, std::string_view payload = {});
 void send(CommandWord main, CommandWord sub, const WireRecord auto& record) {
     send(main, sub, encodeRecord(record));
 }
+/// How many messages have been sent since the start, so that a caller can tell whether something it called sent one.
+unsigned sentCount();
 
 void sendLogon();
 void sendSitDown();

@@ -73,7 +73,18 @@ void uiGameCommon::OnUpdate(float seconds) {
 
 void uiGameCommon::onClicked(Widget& sender, const std::string& name) {
     if (dynamic_cast<Button*>(&sender)) musicUtils::PlayEffect(m_setup.buttonSound);
-    if (const auto button = m_buttons.find(name); button != m_buttons.end()) button->second();
+    const auto button = m_buttons.find(name);
+    if (button == m_buttons.end()) return;
+    const unsigned sent = game_link::sentCount();
+    button->second.action();
+    if (button->second.asks && game_link::sentCount() != sent && sender.isShown()) sender.setVisible(false);
+}
+
+bool uiGameCommon::askForAnotherTable() {
+    if (m_bTableAsked) return false;
+    m_bTableAsked = true;
+    game_link::changeTable();
+    return true;
 }
 
 TableButtons uiGameCommon::commonButtons() {

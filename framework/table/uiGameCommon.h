@@ -120,6 +120,8 @@ protected:
 
     /// Goes back to the lobby of the player's own accord.
     void leaveRoom(bool tellServer);
+    /// Asks for a seat at another table, unless an earlier ask has had no seat for an answer yet: false then.
+    bool askForAnotherTable();
     void openChat() { m_chatPanel.open(); }
     /// What the table's creation has decoded ahead; a game adds what only it knows of.
     engine::PicturesAhead& picturesAhead() { return m_picturesAhead; }
@@ -162,5 +164,6 @@ private:
 
     int m_iGameStatus = 0;
     bool m_bSitDownAsked = false;
+    bool m_bTableAsked = false;
     bool m_bLeaving = false;
 };

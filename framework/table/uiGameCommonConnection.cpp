@@ -42,6 +42,7 @@ void uiGameCommon::startOver() {
     m_watch.connected();
     m_followUps.callOff();
     m_bSitDownAsked = false;
+    m_bTableAsked = false;
     m_players.clear();
     m_seats.forgetNicknames();
     ResetToReconnect();

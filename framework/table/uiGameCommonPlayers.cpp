@@ -72,6 +72,7 @@ void uiGameCommon::onUserSeated(const CMD_GR_UserStatus& change) {
         ShowPlayerInfo(true, *known);
     }
     if (change.userId != Players::ownUserId()) return;
+    m_bTableAsked = false;
     readyButton().setVisible(mayGetReady());
     showAllPlayers(true);
 }

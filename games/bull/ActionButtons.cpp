@@ -12,15 +12,19 @@ constexpr std::int64_t kCoverPerBid = 200;
 }  // namespace
 
 ActionButtons::ActionButtons(const engine::Node& table)
-    : m_pBtnPanel(&table.get("BtnPanel")), m_pBtnPinyipin(&table.get("btn_pinyipin")) {
+    : m_pBtnPanel(&table.get("BtnPanel")),
+      m_pBtnPinyipin(&table.get("btn_pinyipin")),
+      m_rows({&m_pBtnPanel->get("btn_ready"), &m_pBtnPanel->get("qiangzhuangbtn"), &m_pBtnPanel->get("beishubtn")}) {
     hideAll();
 }
 
-void ActionButtons::UpdateButtonStatus(ACTION_STEP step) const {
+void ActionButtons::UpdateButtonStatus(ACTION_STEP step) {
+    m_rows.showAlone(step == STEP_NONE ? nullptr : m_rows.rows()[step - STEP_READY]);
     if (step != STEP_NONE) m_pBtnPanel->setVisible(true);
-    m_pBtnPanel->get("btn_ready").setVisible(step == STEP_READY);
-    m_pBtnPanel->get("qiangzhuangbtn").setVisible(step == STEP_BID);
-    m_pBtnPanel->get("beishubtn").setVisible(step == STEP_BET);
+}
+
+void ActionButtons::endStep(ACTION_STEP step) {
+    if (m_rows.rows()[step - STEP_READY]->isVisible()) UpdateButtonStatus(STEP_NONE);
 }
 
 void ActionButtons::limitBids(std::int64_t beans, std::int64_t baseScore) const {
@@ -30,7 +34,7 @@ void ActionButtons::limitBids(std::int64_t beans, std::int64_t baseScore) const 
     }
 }
 
-void ActionButtons::hideAll() const {
+void ActionButtons::hideAll() {
     UpdateButtonStatus(STEP_NONE);
     showPinyipin(false);
 }

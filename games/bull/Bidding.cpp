@@ -21,6 +21,7 @@ void Bidding::onBid(const CMD_S_RobBank_OX& bid) {
     if (location == kNowhere) return;
 
     m_table.seats.showBid(location, bid.multiple);
+    if (bid.chair == m_table.ui.players().ownChair()) m_table.buttons.endStep(STEP_BID);
     if (bid.multiple > m_dwRobMax) {
         m_dwRobMax = bid.multiple;
         m_vRobSeats.clear();
@@ -31,6 +32,7 @@ void Bidding::onBid(const CMD_S_RobBank_OX& bid) {
 void Bidding::onBanker(const CMD_S_Banker_OX& banker) {
     Round& round = m_table.round;
     if (!round.m_bRoundOver) m_table.clock.StopTimerCount();
+    m_table.buttons.endStep(STEP_BID);
     round.m_cbBankerChair = banker.chair;
     round.m_dwBankerMultiple = banker.multiple;
     for (int location = 0; location < kSeats; ++location) m_table.ui.showPlayerTag(location, TAG_BID, uiRoot::SHOW_OFF);

@@ -12,9 +12,6 @@ constexpr char kDealSound[] = "game.snd_niu_sendpoker";
 constexpr float kFirstSeatDealSeconds = 0.4f;
 constexpr float kNextSeatDealSeconds = 0.2f;
 
-/// The value of the clock of a step, whose end means nothing to the client.
-constexpr char kStepClock[] = "UpdatePower";
-
 }  // namespace
 
 void RoundFlow::onRoomInfo(const CMD_S_RoomInfo_OX& room) {
@@ -86,6 +83,7 @@ void RoundFlow::UpdatePower(const CMD_S_Power_OX& power) {
 void RoundFlow::onBet(const CMD_S_Bet_OX& bet) {
     const int bettor = m_table.ui.ChairToLocation(bet.chair);
     if (bettor == kNowhere) return;
+    if (isOwn(bet.chair)) m_table.buttons.endStep(STEP_BET);
     m_table.coins.playXiazhuCoinsAction(bet.multiple, bettor);
     m_table.seats.ShowTheBeiShu(bettor, bet.multiple);
 

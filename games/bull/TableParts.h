@@ -22,7 +22,12 @@ struct TableParts {
     BullSeats seats{ui.seats()};
     CardRows cards{ui};
     ActionButtons buttons{ui};
-    TurnClock clock{ui.get("clockNode"), ui.clockCallback()};
+    TurnClock clock{ui.get("clockNode"),
+                    [this, common = ui.clockCallback()](jishiqi& timer, jishiqi_type type, const TimerValue& value) {
+                        const bool atZero = type == JISHIQI_END || (timer.getFen() == 0 && timer.getMiao() == 0);
+                        if (type != JISHIQI_START && atZero && value == TimerValue(kStepClock)) buttons.hideAll();
+                        common(timer, type, value);
+                    }};
     Coins coins{ui, ui.seats()};
 };
 

@@ -7,6 +7,10 @@
 
 namespace DouNiu {
 
+/// The value of the clock of a step of the round. When it runs out the step is over for the player, whose decision the
+/// server then makes.
+inline constexpr char kStepClock[] = "UpdatePower";
+
 /// The one clock in the middle of the table, in a ring, "clockRing", that empties as it runs.
 class TurnClock {
 public:

@@ -177,9 +177,9 @@ void uiDouNiu::startRound() {
 
 TableButtons uiDouNiu::ownButtons() {
     TableButtons buttons{
-        {"btn_ready", [] { BtnClickReady(); }},
-        {"btn_buqiang", [this] { BtnClickRobBank(0); }},
-        {"btn_pinyipin", [] { BtnClickPinyipin(); }},
+        {"btn_ready", asking([] { BtnClickReady(); })},
+        {"btn_buqiang", asking([this] { BtnClickRobBank(0); })},
+        {"btn_pinyipin", asking([] { BtnClickPinyipin(); })},
         {"btn_chat", [this] { BtnClickMessage(); }},
         {"btn_set", [this] { BtnClickSetting(); }},
         {"btn_close_setting", [this] { settings().close(); }},
@@ -192,10 +192,10 @@ TableButtons uiDouNiu::ownButtons() {
         {"btn_tip_comfirm", [this] { leaveRoom(isPrivateDuel()); }},
     };
     for (std::uint32_t bid = 1; bid <= kHighestBid; ++bid) {
-        buttons.emplace("btn_qiang_" + std::to_string(bid), [this, bid] { BtnClickRobBank(bid); });
+        buttons.emplace("btn_qiang_" + std::to_string(bid), asking([this, bid] { BtnClickRobBank(bid); }));
     }
     for (std::uint32_t bet : kBets) {
-        buttons.emplace("btn_" + std::to_string(bet) + "bei", [this, bet] { BtnClickBet(bet); });
+        buttons.emplace("btn_" + std::to_string(bet) + "bei", asking([this, bet] { BtnClickBet(bet); }));
     }
     return buttons;
 }
@@ -225,11 +225,11 @@ void uiDouNiu::BtnClickChangeTable() {
         return refusal.run(sequence(show(), fadeIn(0), fadeOut(kRefusalFadeSeconds), hide()));
     }
 
+    if (!askForAnotherTable()) return;
     ResetToReconnect();
     m_table->round.m_iStep = kNoStep;
     m_table->seats.showInRound(false);
     seats().InitPlayerFace();
-    game_link::changeTable();
     startOwnClock(kReadySeconds);
 }
 

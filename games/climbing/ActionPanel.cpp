@@ -11,18 +11,17 @@ constexpr float kTipSeconds = 1;
 
 }  // namespace
 
-void ActionPanel::build() const {
+void ActionPanel::build() {
+    const engine::Node& panel = m_table.get("BtnPanel");
+    m_rows.emplace(std::vector{&panel.get("readyBtn"), &panel.get("hardBtn"), &panel.get("gameBtn")});
     m_table.get("BtnPanel").setVisible(true);
     UpdateButtonStatus(STEP_NONE);
     m_table.get("tuoguanPanel").setZOrder(kTrustCoverZOrder);
     showTrustCover(false);
 }
 
-void ActionPanel::UpdateButtonStatus(ACTION_STEP step) const {
-    const engine::Node& panel = m_table.get("BtnPanel");
-    panel.get("readyBtn").setVisible(step == STEP_READY);
-    panel.get("hardBtn").setVisible(step == STEP_ROAR);
-    panel.get("gameBtn").setVisible(step == STEP_PLAY);
+void ActionPanel::UpdateButtonStatus(ACTION_STEP step) {
+    if (m_rows) m_rows->showAlone(step == STEP_NONE ? nullptr : m_rows->rows()[step - STEP_READY]);
 }
 
 void ActionPanel::offerReady(bool offered) const {

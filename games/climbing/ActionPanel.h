@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/scene/Node.h"
+#include "framework/ui/ButtonRows.h"
 
 namespace climbing {
 
@@ -13,10 +15,10 @@ class ActionPanel {
 public:
     explicit ActionPanel(engine::Node& table) : m_table(table) {}
 
-    void build() const;
+    void build();
 
     /// Shows the buttons of that step, and no others.
-    void UpdateButtonStatus(ACTION_STEP step) const;
+    void UpdateButtonStatus(ACTION_STEP step);
     void offerReady(bool offered) const;
     void offerTableChange(bool offered) const;
     void allowPass(bool allowed) const;
@@ -30,6 +32,8 @@ public:
 
 private:
     engine::Node& m_table;
+    /// By step, the ready buttons first; made by `build`.
+    std::optional<ButtonRows> m_rows;
 };
 
 }  // namespace climbing

@@ -9,17 +9,17 @@ namespace climbing {
 TableButtons uiClimbingTable::ownButtons() {
     // clang-format off
     return {
-        {"btn_ready", [this] { getReady(); }},
-        {"btn_end_onceMore", [this] { getReady(); }},
+        {"btn_ready", asking([this] { getReady(); })},
+        {"btn_end_onceMore", asking([this] { getReady(); })},
         {"btn_changeTable", [this] { changeTable(); }},
         {"btn_end_changeTable", [this] { changeTable(); }},
         {"btn_end_close", [this] { closeEndPanel(); }},
         {"btn_exitGameRoom", [this] { OnButtonExit(); }},
-        {"btn_hard", [this] { OnButtonRoar(true); }},
-        {"btn_donotHard", [this] { OnButtonRoar(false); }},
-        {"btn_donot", [this] { OnButtonPass(); }},
-        {"btn_option", [this] { OnButtonHint(); }},
-        {"btn_outCard", [this] { JudgeCanOut(true); }},
+        {"btn_hard", asking([this] { OnButtonRoar(true); })},
+        {"btn_donotHard", asking([this] { OnButtonRoar(false); })},
+        {"btn_donot", asking([this] { OnButtonPass(); })},
+        {"btn_option", asking([this] { OnButtonHint(); })},
+        {"btn_outCard", asking([this] { JudgeCanOut(true); })},
         {"btn_sort", [this] { sortHand(); }},
         {"btn_arrange", [this] { arrangeHand(); }},
         {"btn_tuoguan", [this] { SetTrust(true); }},
@@ -34,10 +34,10 @@ void uiClimbingTable::getReady() {
 }
 
 void uiClimbingTable::changeTable() {
+    if (!askForAnotherTable()) return;
     followUps().callOff();
     m_endPanel.hide();
     m_actions.offerReady(false);
-    game_link::changeTable();
 
     ClearUIBeginGame();
     for (int location = 0; location < GetMaxPlayer(); ++location) ClearUI_PlayerLeave(location);

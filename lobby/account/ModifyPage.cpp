@@ -19,7 +19,7 @@ void ModifyPage::addRoutes(ClickRouter& router) {
         ShowModifyUserInfo(true);
     };
     router.on("btn_modify", open).needsNetwork();
-    router.on("btn_save", [this] { m_nickname.whenChecked([this] { SaveModifyUserInfo(); }); }).needsNetwork();
+    router.on("btn_save", [this] { m_nickname.whenChecked([this] { SaveModifyUserInfo(); }); }).needsNetwork().asks();
     router.onEdited(m_nicknameBox.name(), [this](engine::EditBox&) { checkNickname(); });
     m_sex.addRoutes(router);
 }

@@ -28,7 +28,7 @@ RealNamePage::RealNamePage(LobbyContext& context, AccountForms& forms)
 void RealNamePage::addRoutes(ClickRouter& router) {
     router.on("btn_realname_authentication", [this] { m_forms.open(m_form); });
     router.hides("btn_real_name_close", m_form);
-    router.on("btn_authentication", [this] { submit(); });
+    router.on("btn_authentication", [this] { submit(); }).asks();
     router.onEdited("img_bg_real_name", [this](engine::EditBox& box) { takeName(box.text()); });
     router.onEdited("img_bg_real_idcard", [this](engine::EditBox& box) { takeIdNumber(box.text()); });
 }

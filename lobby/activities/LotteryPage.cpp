@@ -47,7 +47,7 @@ void LotteryPage::addRoutes(ClickRouter& router) {
     }
     router.on(kIntroductionTab, [this] { selectTab(kIntroductionTab); }).reports("QX_L_HD");
 
-    router.on("img_card", [this](Node& card) { onClickedActivityLucky(card.tag()); });
+    router.on("img_card", [this](Node& card) { onClickedActivityLucky(card.tag()); }).asks();
     for (const std::string_view resultPanel : {"clickLuckyPannel", "clickUnluckyPannel"}) {
         router.onTouch(resultPanel, [this](Widget&, TouchPhase phase) {
             if (phase == TouchPhase::Ended) m_board.RefreshLotteryPannel();

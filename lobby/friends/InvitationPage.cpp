@@ -35,7 +35,8 @@ void InvitationPage::addRoutes(ClickRouter& router) {
     router.on("btn_invite", [this] { open(); }).needsNetwork().needsLogin("您需要先登录才能邀请哦。");
     router.on("btn_exchange2_expand", [this] { enterCode(); })
         .needsUserId("您需要先登录才能兑换哦。")
-        .reports("QX_L_TGDH");
+        .reports("QX_L_TGDH")
+        .asks();
     router.shows("btn_invite_expand", m_sharePanel);
     router.shows("btn_invite2_expand", m_sharePanel);
     router.hides("btn_close_extend", m_sharePanel);

@@ -27,8 +27,8 @@ ResetPasswordPage::ResetPasswordPage(LobbyContext& context, LoginPage& login, Sw
 void ResetPasswordPage::addRoutes(ClickRouter& router) {
     router.shows("btn_find_pwd", m_form.panel()).needsNetwork();
     router.hides("btn_findpwd_close", m_form.panel());
-    router.on(kNames.getCodeButton, [this] { sendCode(); }).needsNetwork();
-    router.on("btn_find_pwd_confirm", [this] { checkCode(); }).needsNetwork();
+    router.on(kNames.getCodeButton, [this] { sendCode(); }).needsNetwork().asks();
+    router.on("btn_find_pwd_confirm", [this] { checkCode(); }).needsNetwork().asks();
     router.onEdited(kNames.phoneBox, [this](EditBox& box) { admitPhone(m_context, box.text()); });
     router.onEdited(m_passwordBox.name(), [this](EditBox& box) {
         if (const auto error = CUserCenter::CheckNewPasswordError(box.text())) m_context.showFadeOutTip(*error);

@@ -18,14 +18,14 @@ SwitchAccountPage::SwitchAccountPage(LobbyContext& context, LoginPage& login, Ac
 void SwitchAccountPage::addRoutes(ClickRouter& router) {
     router.on("btn_switch_account", [this] { m_forms.open(m_choicePanel); });
     router.on("btn_login_phone", [this] { openPhoneLogin(); }).needsNetwork();
-    router.on("btn_login_guest", [this] { loginGuest(); }).needsNetwork();
+    router.on("btn_login_guest", [this] { loginGuest(); }).needsNetwork().asks();
     router.hides("btn_login_close", m_choicePanel);
 
     router.onEdited(m_phoneBox.name(), [this](EditBox& box) {
         const std::string phone = box.text();
         if (!phone.empty() && CUserCenter::CheckMobilePhoneNumberError(phone)) m_context.showFadeOutTip(kPhoneUnusable);
     });
-    router.on("btn_phone_login", [this] { LoginPhone(); }).needsNetwork();
+    router.on("btn_phone_login", [this] { LoginPhone(); }).needsNetwork().asks();
     router.hides("btn_login_phone_close", m_phonePanel);
 }
 

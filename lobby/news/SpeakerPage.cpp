@@ -45,10 +45,13 @@ void SpeakerPage::addRoutes(ClickRouter& router) {
     router.on("btn_laba", [this] { open(); });
     router.on("btn_labaEnter", [this] { open(); });
     router.hides("btn_close_laba", m_dialog);
-    router.on("btn_send_laba", [this] {
-        if (m_line.state() == CheckedText::State::kUnchecked) check();  // its check was lost, or never asked
-        m_line.whenChecked([this] { send(); });
-    });
+    router
+        .on("btn_send_laba",
+            [this] {
+                if (m_line.state() == CheckedText::State::kUnchecked) check();  // its check was lost, or never asked
+                m_line.whenChecked([this] { send(); });
+            })
+        .asks();
     router.onEdited("Image_input_bg", [this](EditBox&) { check(); });
 }
 

@@ -44,7 +44,7 @@ void CreateRoomPage::addRoutes(ClickRouter& router) {
     router.on("btn_new_room", [this] { RefreshPrivateRoom(); });
     router.hides("btn_newroom_close", m_form);
     router.on("btn_game_select", [this] { toggleGameNames(); });
-    router.on("btn_room_Ok", [this] { submit(); });
+    router.on("btn_room_Ok", [this] { submit(); }).asks();
     for (std::size_t index = 0; index < kOptionBoxes; ++index) {
         router.onEvent(boxName(index),
                        [this, index](engine::Widget&, engine::WidgetEvent) { OnEventCheckBoxDizhu(index); });

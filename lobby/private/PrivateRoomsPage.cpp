@@ -47,7 +47,7 @@ void PrivateRoomsPage::addRoutes(ClickRouter& router) {
     });
     router.on("btn_refresh_roomList", [this] { refreshByHand(); });
     router.onEdited("img_edit", [this](engine::EditBox&) { search(); });
-    router.on("btn_inputpsw_ok", [this] { submitPassword(); });
+    router.on("btn_inputpsw_ok", [this] { submitPassword(); }).asks();
     router.hides("btn_close_InputPsd", m_passwordDialog);
 }
 

@@ -4,6 +4,7 @@
 
 #include "lobby/shell/LobbyContext.h"
 #include "runtime/platform/SysFunc.h"
+#include "runtime/services/ReplyLedger.h"
 
 namespace {
 
@@ -58,6 +59,11 @@ ClickRouter::Route& ClickRouter::Route::needs(std::function<bool()> condition, s
     return *this;
 }
 
+ClickRouter::Route& ClickRouter::Route::asks() {
+    m_bAsks = true;
+    return *this;
+}
+
 ClickRouter::Route& ClickRouter::Route::reports(std::string_view event) {
     m_strEvent = event;
     return *this;
@@ -102,7 +108,25 @@ void ClickRouter::onEdited(std::string_view boxName, EditAction action) {
 
 bool ClickRouter::click(std::string_view name, engine::Node& sender) const {
     const auto row = m_clicks.find(name);
-    return row != m_clicks.end() && row->second.follow(sender);
+    if (row == m_clicks.end()) return false;
+    const ReplyLedger& ledger = ReplyLedger::shared();
+    const ReplyLedger::Ticket before = ledger.lastSent();
+    if (!row->second.follow(sender)) return false;
+    auto* button = dynamic_cast<engine::Widget*>(&sender);
+    const ReplyLedger::Ticket asked = ledger.lastSent();
+    if (button && row->second.doesAsk() && asked != before && ledger.isOwed(asked)) {
+        button->holdOffTouches(kAskSeconds);
+        m_vAsking.push_back({*button, asked});
+    }
+    return true;
+}
+
+void ClickRouter::update() {
+    std::erase_if(m_vAsking, [](const Asking& asking) {
+        if (asking.button && ReplyLedger::shared().isOwed(asking.question)) return false;
+        if (asking.button) asking.button->takeTouchesAgain();
+        return true;
+    });
 }
 
 bool ClickRouter::click(std::string_view name) const {

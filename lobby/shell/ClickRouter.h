@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/widgets/EditBox.h"
+#include "runtime/services/ReplyLedger.h"
 
 class LobbyContext;
 
@@ -33,6 +34,11 @@ public:
         Route& needsUserId(std::string_view refusal);
         Route& needsServerList();
         Route& reports(std::string_view event);
+        /// The button asks the login server something. After a press that sent the question it takes no tap until the
+        /// question is answered or its connection ends, or for kAskSeconds at most, so that a second press does not ask
+        /// again.
+        Route& asks();
+        bool doesAsk() const { return m_bAsks; }
 
         bool follow(engine::Node& sender) const;
 
@@ -43,7 +49,12 @@ public:
         std::vector<std::function<bool()>> m_vGates;
         std::string m_strEvent;
         Action m_action;
+        bool m_bAsks = false;
     };
+
+    /// How long a button that has asked waits for the server before it may ask again: shorter than any form's own wait,
+    /// so that a form that gives up and asks the player to try again takes the next press.
+    static constexpr float kAskSeconds = 5;
 
     explicit ClickRouter(LobbyContext& context) : m_context(context) {}
 
@@ -66,6 +77,9 @@ public:
     void event(std::string_view name, engine::Widget& sender, engine::WidgetEvent what) const;
     void edited(engine::EditBox& box) const;
 
+    /// Lets the buttons that asked take taps again once their questions are answered. Called every frame.
+    void update();
+
     /// Every callback name that has a row.
     std::vector<std::string> callbackNames() const;
     std::vector<std::string> buttonNames() const;
@@ -80,4 +94,10 @@ private:
     Table<engine::Widget::TouchCallback> m_touches;
     Table<engine::Widget::EventCallback> m_events;
     Table<EditAction> m_edits;
+    struct Asking {
+        engine::NodeRef<engine::Widget> button;
+        ReplyLedger::Ticket question;
+    };
+    /// The buttons that have asked, and wait. A press is no change to the table of rows.
+    mutable std::vector<Asking> m_vAsking;
 };

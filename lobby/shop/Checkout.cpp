@@ -44,10 +44,10 @@ Checkout::Checkout(LobbyContext& context, LoginPage& login)
 
 void Checkout::addRoutes(ClickRouter& router) {
     for (const PayChannel& channel : kChannels) {
-        if (!channel.serverName.empty()) router.on(channel.button, [this, &channel] { order(channel); });
+        if (!channel.serverName.empty()) router.on(channel.button, [this, &channel] { order(channel); }).asks();
     }
     router.hides("Button_close_pay", m_panel.get("howToBuy"));
-    router.on("btn_ConfirmPlay_OK", [this] { pay(); });
+    router.on("btn_ConfirmPlay_OK", [this] { pay(); }).asks();
     router.on("btn_close_confirmpay", [this] { cancelOrder(); });
     router.on("btn_close_pay_success", [this] { closePurchase(); });
     router.on("btn_paysuccess_ok", [this] { closePurchase(); });

@@ -57,7 +57,7 @@ void ExchangePage::addRoutes(ClickRouter& router) {
     router.on("layout_exchange", [] {}).needsNetwork();  // the purse only warns of a lost network
     m_records.addRoutes(router);
 
-    router.on("btn_detail_ok", [this] { ExchangeCharge(); });
+    router.on("btn_detail_ok", [this] { ExchangeCharge(); }).asks();
     router.hides("btn_detail_cancel", m_panel.get("exchangedetail"));
     router.hides("btn_remind_success", m_panel.get("remindersuccessPanel")).needsNetwork();
     router.hides("btn_cancel_reminder", m_panel.get("reminderPanel"));
@@ -67,9 +67,9 @@ void ExchangePage::addRoutes(ClickRouter& router) {
         m_panel.get("contactPanel").setVisible(true);
     };
     router.on("btn_contact_exchange", [this] { showContact(); }).needsNetwork();
-    router.on("btn_contack_ok", [this] { ShopBindMobile(); }).needsNetwork();
+    router.on("btn_contack_ok", [this] { ShopBindMobile(); }).needsNetwork().asks();
     router.hides("btn_contack_cancel", m_panel.get("contactPanel"));
-    router.on("btn_commit_ok", changePhone).needsNetwork();
+    router.on("btn_commit_ok", changePhone).needsNetwork().asks();
     router.hides("btn_commit_cancel", m_panel.get("commitcontactPanel"));
 }
 

@@ -117,7 +117,7 @@ void SharePage::addRoutes(ClickRouter& router) {
         if (button.needsLogin) route.needsLogin("您需要先登录才能做此任务哦。");
     }
     for (const ShareTask* task : kTasks) {
-        router.on(task->awardCallback, [this, task] { m_awards.claim(task->awardId); }).needsNetwork();
+        router.on(task->awardCallback, [this, task] { m_awards.claim(task->awardId); }).needsNetwork().asks();
     }
 }
 

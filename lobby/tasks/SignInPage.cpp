@@ -30,7 +30,8 @@ void SignInPage::addRoutes(ClickRouter& router) {
     router.on("btn_dotask_signIn", [] { OnBtnSignIn(); })
         .needsNetwork()
         .needsUserId("您需要先登录才能签到哦。")
-        .reports("QX_L_MTQD");
+        .reports("QX_L_MTQD")
+        .asks();
     router.on("btn_ok_signIn", [this] { ShowCheckInBox(false); }).needsNetwork();
 }
 

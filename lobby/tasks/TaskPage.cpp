@@ -53,8 +53,8 @@ void TaskPage::addRoutes(ClickRouter& router, const GameTasks& tasks) {
             .needsServerList()
             .needsNetwork();
     }
-    router.on("btn_dotask_finish" + letter, [this, &tasks] { m_awards.claim(tasks.dailyAwardId()); });
-    router.on("btn_dotask_finishsys" + letter, [this, &tasks] { m_awards.claim(tasks.systemAwardId()); });
+    router.on("btn_dotask_finish" + letter, [this, &tasks] { m_awards.claim(tasks.dailyAwardId()); }).asks();
+    router.on("btn_dotask_finishsys" + letter, [this, &tasks] { m_awards.claim(tasks.systemAwardId()); }).asks();
 }
 
 void TaskPage::onLoggedIn() {

@@ -167,6 +167,12 @@ void ReplyLedger::received(CommandWord main, CommandWord sub) {
     if (place.settles) owed.pop_front();
 }
 
+bool ReplyLedger::isOwed(Ticket ticket) const {
+    return std::ranges::any_of(m_vOwed, [ticket](const std::deque<Owed>& owed) {
+        return std::ranges::any_of(owed, [ticket](const Owed& request) { return request.ticket == ticket; });
+    });
+}
+
 std::optional<std::uint32_t> ReplyLedger::longestWait() const {
     std::optional<std::uint32_t> longest;
     const std::uint32_t now = GetTickCount();

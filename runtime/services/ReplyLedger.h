@@ -41,6 +41,9 @@ public:
     void received(CommandWord main, CommandWord sub);
     Ticket answering() const { return m_iAnswering; }
 
+    /// Whether the request has had neither its answer nor the end of its connection.
+    bool isOwed(Ticket ticket) const;
+
     /// How long the oldest request still owed has waited, in milliseconds.
     std::optional<std::uint32_t> longestWait() const;
 

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "engine/scene/Director.h"
+#include "framework/ui/ButtonRows.h"
 #include "tests/games/rules/CardText.h"
 #include "tests/journeys/ClimbingJourney.h"
 
@@ -129,6 +130,7 @@ protected:
 TEST_F(MainGame, ARoarerWhoGoesOutFirstWinsFromAllThree) {
     startHand({.hands = handsWith("9 9c 9h 9s 9 7")});
     until("btn_hard");
+    wait(ButtonRows::kSettleMs);
     tap("btn_hard");
     until("tag_hard_1");
     play("9 9c 9h 9s 9");

@@ -99,13 +99,15 @@ TEST_F(FriendPages, ACodeIsCheckedBeforeItIsSent) {
     tap("btn_msg_confirm");
     EXPECT_THAT(m_loginServer.take(), IsEmpty());
 
+    // Each code waits for its answer before the next can be asked about.
     for (const auto& [typed, sent] :
          {std::pair{"", 0u}, {"3000000000", 3'000'000'000u}, {"4294967304", 0xFFFF'FFFFu}}) {
         enterCode(typed);
         EXPECT_EQ(untilRequest(206).substr(0, 8), Bytes().u32(kUserId).u32(sent).str());
+        reply(207, Bytes().u32(kUserId).zeros(12).u16(5).text("\xB4\xED", 128));
+        EXPECT_EQ(messageBox(), "错");
+        tap("btn_msg_confirm");
     }
-    reply(207, Bytes().u32(kUserId).zeros(12).u16(5).text("\xB4\xED", 128));
-    EXPECT_EQ(messageBox(), "错");
 }
 
 }  // namespace

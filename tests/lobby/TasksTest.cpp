@@ -1,3 +1,4 @@
+#include "engine/scene/Director.h"
 #include "engine/widgets/LoadingBar.h"
 #include "lobby/uiLobby.h"
 #include "tests/lobby/ScriptedLobby.h"
@@ -38,6 +39,49 @@ TEST_F(LobbyTasks, TheSignInCycleEndsOnDayFive) {
     reply(200, Bytes().zeros(15));
     EXPECT_EQ(messageBox(), "签到失败，请稍后再试。");
     EXPECT_EQ(text("beanNum"), "777");
+}
+
+/// A button that asks the server asks once, however often it is pressed before its question is answered. What else the
+/// server says meanwhile is no answer to it.
+TEST_F(LobbyTasks, AClaimOrASignInPressedThriceAsksOnce) {
+    openTasks();
+    count("t3:7|st3:1|t4:9|st4:2|a3:858|sa3:14|a4:18|sa4:2");
+    m_loginServer.take();
+    const auto pressThrice = [this](std::string_view path) {
+        const engine::Vec2 centre = node(path).worldRect().centre();
+        for (int press = 0; press < 3; ++press) {
+            engine::Director::shared().touches().tap(centre);
+            wait(240);
+        }
+        return m_loginServer.take();
+    };
+    struct Question {
+        const char* button;
+        int sub;
+        int answerSub;
+        Bytes answer;
+    };
+    const Question questions[] = {
+        {"btn_dotask_finish3", 203, 202, Bytes().u32(3).u32(100).u8(0)},
+        {"btn_dotask_signIn", 201, 200, Bytes().zeros(15)},  // refused, so that it may be asked again
+    };
+    for (const Question& question : questions) {
+        SCOPED_TRACE(question.button);
+        const std::vector<WireMessage> asked = pressThrice(question.button);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked.front().sub, question.sub);
+        reply(1, "");  // something else the server says
+        wait(100);
+        tap(question.button);
+        EXPECT_TRUE(m_loginServer.take().empty()) << "what answers something else leaves it waiting";
+        reply(question.answerSub, question.answer);
+        wait(100);
+        if (shown("msgBoxNode")) tap("btn_msg_confirm");
+        if (shown("taskGetAwardPanel")) tap("btn_task_ok_getaward");
+        m_loginServer.take();
+        tap(question.button);
+        EXPECT_EQ(m_loginServer.take().size(), 1u) << "once its question is answered it may be asked again";
+    }
 }
 
 TEST_F(LobbyTasks, ZeroTargetsAndNegativeStepsAreHarmless) {

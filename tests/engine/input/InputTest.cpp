@@ -79,5 +79,27 @@ TEST_F(Input, ASceneChangeCancelsTheTouchAndTakesTheKeyboard) {
     EXPECT_THAT(events, ElementsAre("你好", "field cancelled", "blurred"));
 }
 
+TEST_F(Input, ADialogThatOpensOrClosesDuringATouchLeavesItActingOnNothing) {
+    Node& button = addTarget(scene, "button");
+    touches.begin({50, 50});
+    Node& dialog = addTarget(scene, "dialog");
+    touches.move({55, 50});
+    touches.end({55, 50});
+    EXPECT_THAT(takeEvents(), ElementsAre("button cancelled"));
+
+    touches.begin({50, 50});
+    dialog.setVisible(false);
+    touches.move({55, 50});
+    touches.end({55, 50});
+    EXPECT_THAT(takeEvents(), ElementsAre("dialog cancelled"));
+
+    // What lies over it elsewhere, or inside it, leaves it alone.
+    addTarget(scene, "elsewhere").setPosition({200, 0});
+    touches.begin({50, 50});
+    addTarget(button, "inside");
+    touches.end({50, 50});
+    EXPECT_THAT(takeEvents(), ElementsAre("button ended"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -18,7 +18,7 @@ struct Probe : Application {
             heard.push_back("tap " + std::to_string(int(touch.location.x)) + " " +
                             std::to_string(int(touch.location.y)));
         }});
-        scene->run(sequence(call(sendEvents), delay(0.05f), call([] { std::raise(SIGINT); })));
+        scene->run(sequence(delay(0.05f), call(sendEvents), delay(0.05f), call([] { std::raise(SIGINT); })));
         Director::shared().replaceScene(std::move(scene));
         return true;
     }
@@ -79,6 +79,48 @@ TEST(Window, F11TogglesFullScreenAndTheViewFollows) {
     EXPECT_EQ(runInWindow(probe, {"test", 640, 400}), 0);
     // The screen of SDL's dummy driver is 1024 x 768; it leaves the size of a window that comes back as it is.
     EXPECT_THAT(probe.seen, testing::ElementsAre("full 1280x960", "window 1280x960"));
+}
+
+void pushClick(int x, int y) {
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}};
+        SDL_PushEvent(&event);
+    }
+}
+
+/// A scene in which a click anywhere leads on to the next one, which notes the clicks that reach it.
+struct SceneChangeProbe : Application {
+    /// Clicks again while it is being built, as a double click does when the frame that changes scenes is slow.
+    struct Next : Scene {
+        explicit Next(SceneChangeProbe& probe) : m_probe(probe) {}
+        void onEnter() override { pushClick(300, 100); }
+        SceneChangeProbe& m_probe;
+    };
+
+    bool onLaunch() override {
+        auto first = std::make_unique<Scene>();
+        first->listen({.ended = [this](const Touch&) {
+            heard.emplace_back("left");
+            auto next = std::make_unique<Next>(*this);
+            next->listen({.ended = [this](const Touch&) { heard.emplace_back("next"); }});
+            next->run(sequence(delay(0.1f), call([] { pushClick(300, 100); }), delay(0.1f),
+                               call([] { std::raise(SIGINT); })));
+            Director::shared().replaceScene(std::move(next));
+        }});
+        first->run(sequence(delay(0.05f), call([] { pushClick(300, 100); })));
+        Director::shared().replaceScene(std::move(first));
+        return true;
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST(Window, AClickMadeBeforeTheNextSceneWasShownDoesNotReachIt) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::signal(SIGINT, SIG_DFL);
+    SceneChangeProbe probe;
+    EXPECT_EQ(runInWindow(probe, {"test", 640, 400}), 0);
+    EXPECT_THAT(probe.heard, testing::ElementsAre("left", "next"));
 }
 
 TEST(Window, WithoutADisplayItFailsInsteadOfRunningUnseen) {

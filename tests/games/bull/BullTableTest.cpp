@@ -1,3 +1,4 @@
+#include "engine/scene/Director.h"
 #include "framework/scene/SceneFlow.h"
 #include "games/bull/ScoreConversion.h"
 #include "runtime/session/GameDataCache.h"
@@ -177,6 +178,91 @@ TEST_F(BullTable, PlaysARoundAsABettorAndGetsReadyForTheNext) {
     EXPECT_THAT(sent(), ElementsAre(WireMessage{101, 2, ""}));
     EXPECT_THAT(shownOf({"img_wait_readly", "img_wait_other"}), ElementsAre("img_wait_other"));
     shot("bull-between");
+}
+
+/// Every button that asks the server something stops at its first press: three presses in 0.72 s ask once.
+TEST_F(BullTable, AButtonThatAsksTheServerAsksOnceHoweverOftenItIsPressed) {
+    sitWith({0});
+    const auto pressThrice = [this](std::string_view path) {
+        const engine::Vec2 centre = node(path).worldRect().centre();
+        for (int press = 0; press < 3; ++press) {
+            engine::Director::shared().touches().tap(centre);
+            wait(240);
+        }
+        return sent();
+    };
+    EXPECT_THAT(pressThrice("btn_ready"), ElementsAre(WireMessage{101, 2, ""}));
+    deal();
+    step(1);
+    wait(500);
+    EXPECT_THAT(pressThrice("btn_qiang_1"), ElementsAre(WireMessage{100, 201, Bytes().u8(kOwnChair).u32(1).str()}));
+    banker(0, 1);
+    step(2);
+    wait(500);
+    EXPECT_THAT(pressThrice("btn_10bei"), ElementsAre(WireMessage{100, 202, Bytes().u8(kOwnChair).u32(10).str()}));
+    game(103, Bytes().u8(kOwnChair).u8(5));
+    EXPECT_THAT(pressThrice("btn_pinyipin"), ElementsAre(WireMessage{100, 203, Bytes().u8(kOwnChair).str()}));
+
+    end({0, 0, 1, 0, 0}, {-100, 0, 200, -100, 0});
+    wait(6'100);
+    sent();
+    tap("btn_menu_Stretch");
+    const auto changes = pressThrice("btn_change_niuniu");
+    EXPECT_EQ(std::ranges::count(changes, WireMessage{101, 1, Bytes().u8(0).str()}), 1);
+    status(kUserId, kOwnChair, kSeated);
+    tap("btn_change_niuniu");
+    EXPECT_THAT(sent(), Contains(WireMessage{101, 1, Bytes().u8(0).str()}))
+        << "the new seat lets the player change again";
+}
+
+/// The bets come where the bids were. A tap aimed at a bid that lands on a bet, because the bets have just come,
+/// places nothing; a moment later the bets take taps.
+TEST_F(BullTable, BetsThatComeWhereTheBidsWereTakeNoTapAtFirst) {
+    sitWith({0});
+    deal();
+    step(1);
+    wait(2'000);
+    banker(0, 2);
+    step(2);
+    wait(100);
+    tap("btn_25bei");
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_TRUE(shown("beishubtn"));
+    wait(300);
+    tap("btn_25bei");
+    EXPECT_THAT(sent(), ElementsAre(WireMessage{100, 202, Bytes().u8(kOwnChair).u32(25).str()}));
+}
+
+/// When the clock of a step runs out, or the server decides for the player, the player has nothing left to decide.
+TEST_F(BullTable, TheButtonsOfAStepGoTheMomentTheStepIsOverForThePlayer) {
+    const std::pair<std::string_view, std::function<void()>> bidEnds[] = {
+        {"the clock shows 00", [this] { wait(2'600); }},
+        {"the server bids for the player", [this] { bid(kOwnChair, 0); }},
+        {"the banker is chosen", [this] { banker(0, 1); }},
+    };
+    const std::pair<std::string_view, std::function<void()>> betEnds[] = {
+        {"the clock shows 00", [this] { wait(2'600); }},
+        {"the server bets for the player", [this] { bet(kOwnChair, 5); }},
+    };
+    sitWith({0});
+    for (const auto& [how, ends] : bidEnds) {
+        deal();
+        step(1, kEverybody, 3);
+        wait(500);
+        ASSERT_TRUE(shown("qiangzhuangbtn")) << how;
+        ends();
+        EXPECT_FALSE(shown("qiangzhuangbtn")) << how;
+    }
+    for (const auto& [how, ends] : betEnds) {
+        deal();
+        banker(0, 1);
+        step(2, kEverybody, 3);
+        wait(500);
+        ASSERT_TRUE(shown("beishubtn")) << how;
+        ends();
+        EXPECT_FALSE(shown("beishubtn")) << how;
+    }
+    EXPECT_THAT(sent(), IsEmpty());
 }
 
 /// A server need not say that the ready players now play: the round's start and the clearing after it take the marks.

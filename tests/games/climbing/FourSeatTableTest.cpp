@@ -79,6 +79,21 @@ TEST_F(MainTable, SendsItsRequestsByteForByte) {
     EXPECT_EQ(clockAt(1), "17");
 }
 
+/// 硬牌 and 不硬 stand where 出牌 and 提示 come: a second tap on the roar does not play the cards.
+TEST_F(MainTable, ThePlayButtonsThatComeWhereTheRoarButtonsWereTakeNoTapAtFirst) {
+    deal("3 7 7s w");
+    turn(kOwnChair, 1);
+    tap("btn_hard");
+    EXPECT_EQ(sent(), just(116, Bytes().u8(2).u8(1)));
+    game(102, Bytes().u8(kOwnChair + 1).u32(20).u32(2));
+    pick(Read("3"));
+    tap("btn_outCard");
+    EXPECT_THAT(sent(), IsEmpty());
+    wait(ButtonRows::kSettleMs);
+    tap("btn_outCard");
+    EXPECT_EQ(sent(), just(115, Bytes().u8(2).u8(1).u16(0).u8(1).array({3}, 27).zeros(8)));
+}
+
 TEST_F(MainTable, SendsNothingThatTheRulesRefuse) {
     deal("3 4 9 9");
     turn(kOwnChair);

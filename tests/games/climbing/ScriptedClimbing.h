@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/ui/ButtonRows.h"
 #include "tests/games/rules/CardText.h"
 #include "tests/games/table/ScriptedTable.h"
 
@@ -47,8 +48,10 @@ protected:
         game(100, Bytes().u16(0).u8(flag).u8(0).u8(count(cards)).raw(field(cards)));
         wait(600);
     }
+    /// The player takes a moment to see the buttons of the own turn, which take no tap before.
     void turn(int chair, int phase = 2, int seconds = 20) {
         game(102, Bytes().u8(chair + 1).u32(seconds).u32(phase).zeros(m_iSeats == 3 ? 2 : 0));
+        if (chair == kOwnChair) wait(ButtonRows::kSettleMs);
     }
     Bytes outCard(int chair, std::string_view cards = "", int type = 0) const {
         return Bytes().u8(chair).u8(count(cards)).u16(0).u8(type).raw(field(cards)).zeros(8);
