@@ -51,7 +51,7 @@ void uiGameCommon::decodeAhead() {
 
 void uiGameCommon::onEnter() {
     ShowTextTip(true, "正在连接游戏服务器...");
-    game_link::attach(*this);
+    game_link::attach(m_ear);
     connect();
 }
 

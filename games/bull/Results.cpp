@@ -146,7 +146,7 @@ void Results::finishRound() {
 
 void Results::getReady() const {
     m_table.hide("btn_ready");
-    game_link::sendReady();
+    m_table.ui.sendReady();
     m_table.hide("img_wait_readly");
     m_table.show("img_wait_other", !m_table.round.m_bAlone);
     m_table.coins.takeBackChips();

@@ -12,9 +12,6 @@ constexpr char kDealSound[] = "game.snd_niu_sendpoker";
 constexpr float kFirstSeatDealSeconds = 0.4f;
 constexpr float kNextSeatDealSeconds = 0.2f;
 
-/// The value of the clock of a step, whose end means nothing to the client.
-constexpr char kStepClock[] = "UpdatePower";
-
 }  // namespace
 
 void RoundFlow::onRoomInfo(const CMD_S_RoomInfo_OX& room) {
@@ -79,7 +76,7 @@ void RoundFlow::offerStep(std::uint32_t step) {
 }
 
 void RoundFlow::UpdatePower(const CMD_S_Power_OX& power) {
-    m_table.clock.StartTimerCount(static_cast<int>(power.seconds), kStepClock);
+    m_table.clock.StartTimerCount(static_cast<int>(power.seconds), uiGameCommon::kStepClock);
     if (power.step >= kBidding && power.step <= kShowing) m_table.round.m_iStep = power.step;
 }
 

@@ -46,14 +46,6 @@ std::uint8_t ownChairByte() {
     return static_cast<std::uint8_t>(Players::givenOwnChair());
 }
 
-void BtnClickReady() {
-    game_link::sendReady();
-}
-
-void BtnClickPinyipin() {
-    game_link::send(GameMain::kGame, ClientSub::kPinyipin, CMD_C_Pinyipin_OX{ownChairByte()});
-}
-
 template <class Handler, class Record>
 void deliver(Payload payload, Handler& handler, void (Handler::*handle)(const Record&)) {
     if (const auto record = payload.read<Record>()) (handler.*handle)(*record);
@@ -94,8 +86,7 @@ void uiDouNiu::OnRespStartGame(int code, const std::string& text) {
 
 void uiDouNiu::sitDown() {
     if (session().m_iPrivateTable == GameDataCache::kNone) return uiGameCommon::sitDown();
-    game_link::send(
-        GameMain::kUser, GameUserSub::kSitDownPrivate,
+    ask(GameMain::kUser, GameUserSub::kSitDownPrivate,
         encodePrivateSitRequest(static_cast<std::uint16_t>(session().m_iPrivateTable), session().gamePsd()));
 }
 
@@ -177,9 +168,9 @@ void uiDouNiu::startRound() {
 
 TableButtons uiDouNiu::ownButtons() {
     TableButtons buttons{
-        {"btn_ready", [] { BtnClickReady(); }},
+        {"btn_ready", [this] { sendReady(); }},
         {"btn_buqiang", [this] { BtnClickRobBank(0); }},
-        {"btn_pinyipin", [] { BtnClickPinyipin(); }},
+        {"btn_pinyipin", [this] { BtnClickPinyipin(); }},
         {"btn_chat", [this] { BtnClickMessage(); }},
         {"btn_set", [this] { BtnClickSetting(); }},
         {"btn_close_setting", [this] { settings().close(); }},
@@ -201,7 +192,7 @@ TableButtons uiDouNiu::ownButtons() {
 }
 
 void uiDouNiu::sendDecision(ClientSub sub, std::uint32_t multiple) {
-    game_link::send(GameMain::kGame, sub, ChairMultiple{ownChairByte(), multiple});
+    ask(GameMain::kGame, sub, ChairMultiple{ownChairByte(), multiple});
     m_table->buttons.hideAll();
 }
 
@@ -209,6 +200,10 @@ void uiDouNiu::sendDecision(ClientSub sub, std::uint32_t multiple) {
 void uiDouNiu::BtnClickSetting() {
     for (const char* name : {"Text_2_1_0_8", "check_autoReady"}) m_table->hide(name);
     settings().open();
+}
+
+void uiDouNiu::BtnClickPinyipin() {
+    ask(GameMain::kGame, ClientSub::kPinyipin, CMD_C_Pinyipin_OX{ownChairByte()});
 }
 
 void uiDouNiu::showRules() {
@@ -229,7 +224,7 @@ void uiDouNiu::BtnClickChangeTable() {
     m_table->round.m_iStep = kNoStep;
     m_table->seats.showInRound(false);
     seats().InitPlayerFace();
-    game_link::changeTable();
+    askForAnotherTable();
     startOwnClock(kReadySeconds);
 }
 

@@ -43,6 +43,7 @@ private:
     void BtnClickRobBank(std::uint32_t bid) { sendDecision(ClientSub::kRobBank, bid); }
     void BtnClickBet(std::uint32_t bet) { sendDecision(ClientSub::kBet, bet); }
     void sendDecision(ClientSub sub, std::uint32_t multiple);
+    void BtnClickPinyipin();
     void BtnClickMessage() { openChat(); }
     void BtnClickSetting();
     void BtnClickChangeTable();

@@ -37,7 +37,7 @@ void uiClimbingTable::changeTable() {
     followUps().callOff();
     m_endPanel.hide();
     m_actions.offerReady(false);
-    game_link::changeTable();
+    askForAnotherTable();
 
     ClearUIBeginGame();
     for (int location = 0; location < GetMaxPlayer(); ++location) ClearUI_PlayerLeave(location);

@@ -96,7 +96,7 @@ void uiClimbingTable::askForNextHand() {
     m_actions.offerReady(false);
     ClearUIBeginGame();
     m_hand.clear();
-    game_link::sendReady();
+    sendReady();
 }
 
 }  // namespace climbing
