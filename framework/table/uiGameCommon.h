@@ -122,6 +122,8 @@ protected:
 
     /// The connection has just broken. "tuoguanPanel" is hidden already.
     virtual void onConnectionLost() {}
+    /// A player's record has come, or the score in it has changed. The information card reads it when it opens.
+    virtual void showBalance(const tagUserInfoHead& /*player*/) {}
     virtual void onPlayerOffline(int location) { showPlayerTag(location, TAG_OFFLINE); }
     /// Whether "btn_ready" shows when the player has sat down.
     virtual bool mayGetReady() const { return true; }

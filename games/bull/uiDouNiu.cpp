@@ -110,6 +110,12 @@ void uiDouNiu::ShowPlayerInfo(bool show, const tagUserInfoHead& player) {
     showPlayerTag(location, TAG_OFFLINE, SHOW_OFF);
 }
 
+/// The name plate's beans follow every change of the score, so that the result of a round shows on it also when the
+/// messages after that round are lost.
+void uiDouNiu::showBalance(const tagUserInfoHead& player) {
+    m_table->seats.showBeans(ChairToLocation(player.chair), player.score.beans);
+}
+
 void uiDouNiu::ShowPlayerReady(bool ready, int chair) {
     m_table->seats.showReady(ChairToLocation(chair), ready);
 }

@@ -33,6 +33,7 @@ private:
     void onWaitingForReady() override { m_table->buttons.UpdateButtonStatus(STEP_READY); }
     void onPlayerLeft(int location) override;
     void onPlayerOffline(int /*location*/) override {}
+    void showBalance(const tagUserInfoHead& player) override;
     void startOwnClock(int seconds) override { m_table->clock.StartTimerCount(seconds, kTurnClock); }
     void stopOwnClock() override { m_table->clock.StopTimerCount(); }
     bool hasPlayBegun() const override { return m_table->round.m_iStep != kNoStep && !m_table->round.m_bRoundOver; }

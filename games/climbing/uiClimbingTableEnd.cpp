@@ -46,11 +46,18 @@ void uiClimbingTable::showOwnBalance() {
     const tagUserInfoHead* own = players().own();
     if (!own) return;
 
-    m_endPanel.setBalance(own->score.beans);
-    for (std::string_view key : {stored::kTypeScore, stored::kBalance}) {
-        SysFunc::SaveStringData(key, std::to_string(own->score.beans));
-    }
+    showBalance(*own);
     UpdatePlayerInfo(own->userId);
+}
+
+/// The balance is kept where the end panel and the lobby show it, whenever the server gives it: a hand that ended
+/// while the player was away leaves it in the record at the logon.
+void uiClimbingTable::showBalance(const tagUserInfoHead& player) {
+    if (player.userId != Players::ownUserId()) return;
+    m_endPanel.setBalance(player.score.beans);
+    for (std::string_view key : {stored::kTypeScore, stored::kBalance}) {
+        SysFunc::SaveStringData(key, std::to_string(player.score.beans));
+    }
 }
 
 void uiClimbingTable::showCardsLeft(int chair, Cards cards) {

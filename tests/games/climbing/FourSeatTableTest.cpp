@@ -254,6 +254,18 @@ TEST_F(MainTable, TheEndRecordFillsThePanelAndTheStoredBalance) {
     EXPECT_EQ(heard("win"), 0);
 }
 
+/// The end record is lost with the connection; the record at the logon holds the hand's result.
+TEST_F(MainTable, AHandThatEndedWhileThePlayerWasAwayLeavesTheBalanceOfTheLogon) {
+    deal("3");
+    reconnect(kSeated, 4'621);
+    for (const char* key : {"KW_DATA_CUR_TYPESCORE", "KW_DATA_CUR_GAMERICH"}) {
+        EXPECT_EQ(SysFunc::LoadStringData(key), "4621");
+    }
+    EXPECT_EQ(text("text_endAllBeanNum"), "4621");
+    tap("img_face_1");
+    EXPECT_EQ(text("text_playerBeanNum"), "4621");
+}
+
 TEST_F(MainTable, AutoReadyAsksOnceAndNeverDuringTheNextHand) {
     tap("btn_gameSet");
     tap("check_autoReady");
