@@ -254,6 +254,22 @@ TEST_F(MainTable, TheEndRecordFillsThePanelAndTheStoredBalance) {
     EXPECT_EQ(heard("win"), 0);
 }
 
+TEST_F(MainTable, APlayThatNothingAnswersIsADeadConnection) {
+    deal("3 4");
+    turn(kOwnChair);
+    pick(Read("3"));
+    tap("btn_outCard");
+    EXPECT_EQ(sent().size(), 1u);
+    wait(14'900);
+    EXPECT_TRUE(m_gameServer.connected());
+    EXPECT_EQ(text("tipLabel"), "您的网络不给力，请稍候……");
+    wait(200);
+    EXPECT_FALSE(m_gameServer.connected());
+    EXPECT_EQ(text("tipLabel"), "系统检测到您网络不稳定");
+    reconnect();
+    EXPECT_EQ(m_gameServer.connections(), 2);
+}
+
 /// The end record is lost with the connection; the record at the logon holds the hand's result.
 TEST_F(MainTable, AHandThatEndedWhileThePlayerWasAwayLeavesTheBalanceOfTheLogon) {
     deal("3");
