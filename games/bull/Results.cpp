@@ -5,7 +5,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Text.h"
-#include "framework/table/GameLink.h"
 #include "runtime/session/GameDataCache.h"
 #include "runtime/util/GetFormatString.h"
 #include "runtime/util/musicUtils.h"

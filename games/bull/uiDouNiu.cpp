@@ -2,7 +2,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Text.h"
-#include "framework/table/GameLink.h"
 #include "games/bull/SheetAnimation.h"
 #include "runtime/platform/SysFunc.h"
 #include "runtime/session/GameDataCache.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/table/GameLink.h"
 #include "games/climbing/Messages.h"
 #include "games/climbing/uiClimbingTable.h"
 

@@ -1,6 +1,5 @@
 // From the end of one hand to asking for the next.
 
-#include "framework/table/GameLink.h"
 #include "games/climbing/uiClimbingTable.h"
 #include "runtime/platform/StoredKeys.h"
 #include "runtime/platform/SysFunc.h"
