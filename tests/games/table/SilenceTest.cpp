@@ -63,6 +63,7 @@ TEST_P(EveryTable, AnUnansweredLogonIsADeadConnectionThatIsDialledAgain) {
     EXPECT_EQ(tableTip(), "正在连接游戏服务器...");
     const std::uint32_t slow = msUntilTip(kSlowWords);
     EXPECT_GE(slow, 5'000u);
+    shot("slow-" + std::to_string(GetParam()));
     const std::uint32_t dead = slow + msUntilTip(kUnstableWords);
     EXPECT_GE(dead, 15'000u);
     EXPECT_LE(dead, 15'500u);
@@ -96,6 +97,8 @@ TEST_P(EveryTable, AReadyWaitThatRunsOutSaysWhy) {
     const std::uint32_t gone = msUntilLobby();
     EXPECT_GE(gone, 15'000u);
     EXPECT_LE(gone, 16'000u);
+    wait(500);
+    shot("not-ready-" + std::to_string(GetParam()));
     EXPECT_EQ(messageBox(), "您长时间没有准备，已离开房间。");
 }
 
