@@ -141,15 +141,16 @@ jishiqi::Callback uiGameCommon::clockCallback() {
         if (type != JISHIQI_END) return;
         if (value == TimerValue(kStepClock)) return m_watch.armDeadline();
         if (value != TimerValue(kTurnClock)) return;
-        m_watch.armDeadline();
-        if (!hasPlayBegun()) readyWaitIsOver();
+        if (hasPlayBegun()) return m_watch.armDeadline();
+        readyWaitIsOver();
     };
 }
 
 // A player who has asked something is not taken to have gone while the answer may still come: that waits on the
-// connection.
+// connection alone.
 void uiGameCommon::readyWaitIsOver() {
     if (m_watch.isAwaitingReply()) return m_watch.leaveUnlessAnswered();
+    m_watch.armDeadline();
     OnButtonLeave();
     if (m_bLeaving) sayOnParting(m_watch.isBroken() ? NetworkWatch::kGivenUpWords : kNotReadyWords);
 }

@@ -119,6 +119,22 @@ TEST_P(EveryTable, AnswersAfterALongStallAreWaitedFor) {
     EXPECT_THAT(sent(), IsEmpty());
 }
 
+TEST_P(EveryTable, AReadyAnsweredLateAfterItsClockHasRunOutKeepsThePlayer) {
+    openTable(GetParam());
+    sitDown();
+    wait(14'000);
+    tap("btn_ready");
+    sent();
+    wait(kLongStallMs);
+    EXPECT_EQ(scene(), sceneOfGameKind(GetParam()));
+    status(kUserId, 0, kReady);
+
+    wait(60'000);
+    EXPECT_EQ(scene(), sceneOfGameKind(GetParam()));
+    EXPECT_EQ(m_gameServer.connections(), 1);
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
 class BullStep : public Silence, public WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(BidAndBet, BullStep, Values(1, 2));
 
