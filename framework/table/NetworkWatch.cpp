@@ -14,8 +14,9 @@ constexpr char kWaitWords[] = "您的网络不给力，请稍候……";
 /// After a clock has run out, and the last part of it in which the player is told to wait.
 constexpr std::uint32_t kDeadlineMs = 10'000;
 constexpr std::uint32_t kDeadlineWarnedMs = 7'000;
-/// After a request, without a word from the server. A line that stalls for 8 s is still alive.
-constexpr std::uint32_t kReplyMs = 15'000;
+/// After a request, without a word from the server. A line that stalls for 8 s on the way there and again on the
+/// way back is still alive.
+constexpr std::uint32_t kReplyMs = 20'000;
 constexpr std::uint32_t kReplyWarnedMs = 10'000;
 
 bool isDue(std::optional<std::uint32_t> last, std::uint32_t now, std::uint32_t interval) {

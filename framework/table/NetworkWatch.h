@@ -10,7 +10,7 @@
 ///
 /// The server owes a message twice over. After a clock has run out, the next step of the game is due: without a game
 /// message within 10 s the table goes back to the lobby. After a request that the server answers, it owes the
-/// answer: a connection on which nothing at all comes back for 15 s is taken as dead, closed, and dialled again. Both
+/// answer: a connection on which nothing at all comes back for 20 s is taken as dead, closed, and dialled again. Both
 /// bounds leave room for a slow line that stalls for seconds; in the last part of each the player is told to wait.
 class NetworkWatch {
 public:

@@ -390,7 +390,8 @@ TEST_F(BullTable, ChangesTableOnlyBetweenRounds) {
     wait(7'000);
     EXPECT_THAT(sent(), ElementsAre(Field(&WireMessage::main, 2), WireMessage{101, 1, Bytes().u8(0).str()}))
         << "and no ready for the table that was left";
-    untilScene(SCENE_BASE, 10'000);
+    // The ready clock runs out while the new table's answer is still awaited, which silence then ends.
+    untilScene(SCENE_BASE, 15'000);
 }
 
 TEST_F(BullTable, LeavesAPublicRoundWithoutAWord) {

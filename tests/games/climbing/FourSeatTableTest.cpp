@@ -260,7 +260,7 @@ TEST_F(MainTable, APlayThatNothingAnswersIsADeadConnection) {
     pick(Read("3"));
     tap("btn_outCard");
     EXPECT_EQ(sent().size(), 1u);
-    wait(14'900);
+    wait(19'900);
     EXPECT_TRUE(m_gameServer.connected());
     EXPECT_EQ(text("tipLabel"), "您的网络不给力，请稍候……");
     wait(200);

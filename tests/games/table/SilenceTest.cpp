@@ -15,8 +15,10 @@ constexpr std::string_view kUnstableWords = "系统检测到您网络不稳定";
 constexpr std::string_view kRedialWords = "正在重连......";
 constexpr std::string_view kGivenUpWords = "系统检测到您网络不稳定，请检查网络后重进房间。";
 
-/// A stall that a slow but living connection may take, with some of its way there and back.
+/// A stall of 8 s that a slow but living connection may take towards the client, with some of its way.
 constexpr std::uint32_t kLongStallMs = 9'000;
+/// The same on the way to the server and again on the way back.
+constexpr std::uint32_t kStallsBothWaysMs = 17'000;
 
 class Silence : public ScriptedTable {
 protected:
@@ -62,11 +64,11 @@ TEST_P(EveryTable, AnUnansweredLogonIsADeadConnectionThatIsDialledAgain) {
     openTable(GetParam());
     EXPECT_EQ(tableTip(), "正在连接游戏服务器...");
     const std::uint32_t slow = msUntilTip(kSlowWords);
-    EXPECT_GE(slow, 5'000u);
+    EXPECT_GE(slow, 10'000u);
     shot("slow-" + std::to_string(GetParam()));
     const std::uint32_t dead = slow + msUntilTip(kUnstableWords);
-    EXPECT_GE(dead, 15'000u);
-    EXPECT_LE(dead, 15'500u);
+    EXPECT_GE(dead, 20'000u);
+    EXPECT_LE(dead, 20'500u);
     EXPECT_EQ(m_gameServer.connections(), 1);
 
     msUntilTip(kRedialWords);
@@ -87,7 +89,7 @@ TEST_P(EveryTable, AReadyThatIsNeverAnsweredLeavesWithWords) {
 
     const std::uint32_t gone = msUntilLobby();
     EXPECT_GE(gone, 13'000u) << "the ready clock has run out";
-    EXPECT_LE(gone, 15'500u);
+    EXPECT_LE(gone, 20'500u);
     EXPECT_EQ(messageBox(), kGivenUpWords);
 }
 
@@ -104,12 +106,12 @@ TEST_P(EveryTable, AReadyWaitThatRunsOutSaysWhy) {
 
 TEST_P(EveryTable, AnswersAfterALongStallAreWaitedFor) {
     openTable(GetParam());
-    wait(kLongStallMs);
+    wait(kStallsBothWaysMs);
     sitDown();
     wait(2'000);
     tap("btn_ready");
     sent();
-    wait(kLongStallMs);
+    wait(kStallsBothWaysMs);
     status(kUserId, 0, kReady);
     EXPECT_EQ(tableTip(), "");
 
@@ -125,7 +127,7 @@ TEST_P(EveryTable, AReadyAnsweredLateAfterItsClockHasRunOutKeepsThePlayer) {
     wait(14'000);
     tap("btn_ready");
     sent();
-    wait(kLongStallMs);
+    wait(kStallsBothWaysMs);
     EXPECT_EQ(scene(), sceneOfGameKind(GetParam()));
     status(kUserId, 0, kReady);
 
