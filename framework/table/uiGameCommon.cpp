@@ -51,7 +51,7 @@ void uiGameCommon::decodeAhead() {
 
 void uiGameCommon::onEnter() {
     ShowTextTip(true, "正在连接游戏服务器...");
-    game_link::attach(*this);
+    game_link::attach(m_ear);
     connect();
 }
 
@@ -78,13 +78,6 @@ void uiGameCommon::onClicked(Widget& sender, const std::string& name) {
     const unsigned sent = game_link::sentCount();
     button->second.action();
     if (button->second.asks && game_link::sentCount() != sent && sender.isShown()) sender.setVisible(false);
-}
-
-bool uiGameCommon::askForAnotherTable() {
-    if (m_bTableAsked) return false;
-    m_bTableAsked = true;
-    game_link::changeTable();
-    return true;
 }
 
 TableButtons uiGameCommon::commonButtons() {

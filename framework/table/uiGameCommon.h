@@ -6,6 +6,8 @@
 #include "engine/graphics/PicturesAhead.h"
 #include "framework/table/ChatBubbles.h"
 #include "framework/table/ChatPanel.h"
+#include "framework/table/GameEar.h"
+#include "framework/table/GameLink.h"
 #include "framework/table/HandFollowUps.h"
 #include "framework/table/InfoCard.h"
 #include "framework/table/NetworkWatch.h"
@@ -25,8 +27,11 @@
 /// hooks.
 class uiGameCommon : public uiMain, public IGame, private NetworkWatch::Table {
 public:
-    /// The value of a turn clock at whose end the server owes a message.
+    /// The value of a turn clock at whose end the server owes a message. When it runs out before the play has
+    /// begun, the player is taken to have gone.
     static constexpr char kTurnClock[] = "TIMER_POWER";
+    /// The value of the clock of a step that the server closes: at its end the next step is owed, and nobody leaves.
+    static constexpr char kStepClock[] = "UpdatePower";
     static constexpr int kReadySeconds = 15;
 
     int GetMaxPlayer() const { return m_setup.seats; }
@@ -60,6 +65,14 @@ public:
 
     /// What a game's turn clocks report to.
     jishiqi::Callback clockCallback();
+
+    /// Sends a request that the server answers, and waits for that.
+    void ask(CommandWord main, CommandWord sub, std::string_view payload = {});
+    void ask(CommandWord main, CommandWord sub, const WireRecord auto& record) { ask(main, sub, encodeRecord(record)); }
+    void sendReady();
+    /// Asks for a seat at another table, and then for that table's state, unless an earlier ask has had no seat for an
+    /// answer yet: false then.
+    bool askForAnotherTable();
 
     /// Leaves at once between hands, and asks first during one.
     virtual void OnButtonLeave();
@@ -110,6 +123,8 @@ protected:
 
     /// The connection has just broken. "tuoguanPanel" is hidden already.
     virtual void onConnectionLost() {}
+    /// A player's record has come, or the score in it has changed. The information card reads it when it opens.
+    virtual void showBalance(const tagUserInfoHead& /*player*/) {}
     virtual void onPlayerOffline(int location) { showPlayerTag(location, TAG_OFFLINE); }
     /// Whether "btn_ready" shows when the player has sat down.
     virtual bool mayGetReady() const { return true; }
@@ -120,8 +135,6 @@ protected:
 
     /// Goes back to the lobby of the player's own accord.
     void leaveRoom(bool tellServer);
-    /// Asks for a seat at another table, unless an earlier ask has had no seat for an answer yet: false then.
-    bool askForAnotherTable();
     void openChat() { m_chatPanel.open(); }
     /// What the table's creation has decoded ahead; a game adds what only it knows of.
     engine::PicturesAhead& picturesAhead() { return m_picturesAhead; }
@@ -136,8 +149,14 @@ private:
 
     void connect();
     void startOver();
+    void logOn();
     void redial() final;
+    void hangUp() final;
     void abandon(const std::string& reason) final;
+    void leave(const std::string& reason) final;
+    void sayOnParting(const std::string& reason);
+    void heardFromServer();
+    void readyWaitIsOver();
     void returnToLobby();
 
     void onUserLeft(std::uint32_t userId);
@@ -150,6 +169,7 @@ private:
     Players m_players{m_setup.seats};
     Seats m_seats{*this, m_setup};
     NetworkWatch m_watch{*this};
+    GameEar m_ear{*this, [this] { heardFromServer(); }};
     TableTips m_tips{*this};
     InfoCard m_infoCard{*this};
     SettingsDialog m_settings{*this};

@@ -22,6 +22,8 @@ constexpr bool isInAnotherRoom(int code) {
     return code == 1 || code == 4;
 }
 
+constexpr char kNotReadyWords[] = "您长时间没有准备，已离开房间。";
+
 void hideTrustPanel(const engine::Node& table) {
     uiRoot::showTheNode(table.find("tuoguanPanel"), uiRoot::SHOW_OFF);
 }
@@ -38,6 +40,12 @@ void uiGameCommon::redial() {
     connect();
 }
 
+/// The connection is closed as the server would close it, and the table dials again in due time.
+void uiGameCommon::hangUp() {
+    game_link::disconnect();
+    OnRespConnectGame(kSessionDisconnected, "");
+}
+
 void uiGameCommon::startOver() {
     m_watch.connected();
     m_followUps.callOff();
@@ -48,10 +56,15 @@ void uiGameCommon::startOver() {
     ResetToReconnect();
 }
 
+void uiGameCommon::logOn() {
+    game_link::sendLogon();
+    m_watch.awaitReply();
+}
+
 void uiGameCommon::OnRespConnectGame(int code, const std::string& /*text*/) {
     if (code == kSessionOk) {
         startOver();
-        game_link::sendLogon();
+        logOn();
     } else if (m_watch.connectionFailed()) {
         hideTrustPanel(*this);
         onConnectionLost();
@@ -60,7 +73,7 @@ void uiGameCommon::OnRespConnectGame(int code, const std::string& /*text*/) {
 
 void uiGameCommon::OnRespReConnectGame(int code, const std::string& /*text*/) {
     startOver();
-    if (code == kSessionOk) game_link::sendLogon();
+    if (code == kSessionOk) logOn();
 }
 
 void uiGameCommon::OnRespStartGame(int code, const std::string& /*text*/) {
@@ -78,6 +91,7 @@ void uiGameCommon::OnRespStartGame(int code, const std::string& /*text*/) {
         startOwnClock(kReadySeconds);
     }
     game_link::sendFrameRequest();
+    m_watch.awaitReply();
 }
 
 void uiGameCommon::sitDown() {
@@ -103,12 +117,46 @@ void uiGameCommon::OnRespFrame(std::uint16_t sub, Payload payload) {
     }
 }
 
+void uiGameCommon::ask(CommandWord main, CommandWord sub, std::string_view payload) {
+    game_link::send(main, sub, payload);
+    m_watch.awaitReply();
+}
+
+void uiGameCommon::sendReady() {
+    game_link::sendReady();
+    m_watch.awaitReply();
+}
+
+bool uiGameCommon::askForAnotherTable() {
+    if (m_bTableAsked) return false;
+    m_bTableAsked = true;
+    game_link::changeTable();
+    m_watch.awaitReply();
+    return true;
+}
+
+void uiGameCommon::heardFromServer() {
+    // The answer came after all, and the player has another while to get ready.
+    if (m_watch.heard()) startOwnClock(kReadySeconds);
+}
+
 jishiqi::Callback uiGameCommon::clockCallback() {
     return [this](jishiqi&, jishiqi_type type, const TimerValue& value) {
-        if (type != JISHIQI_END || value != TimerValue(kTurnClock)) return;
-        m_watch.armDeadline();
-        if (!hasPlayBegun()) OnButtonLeave();
+        if (type != JISHIQI_END) return;
+        if (value == TimerValue(kStepClock)) return m_watch.armDeadline();
+        if (value != TimerValue(kTurnClock)) return;
+        if (hasPlayBegun()) return m_watch.armDeadline();
+        readyWaitIsOver();
     };
+}
+
+// A player who has asked something is not taken to have gone while the answer may still come: that waits on the
+// connection alone.
+void uiGameCommon::readyWaitIsOver() {
+    if (m_watch.isAwaitingReply()) return m_watch.leaveUnlessAnswered();
+    m_watch.armDeadline();
+    OnButtonLeave();
+    if (m_bLeaving) sayOnParting(m_watch.isBroken() ? NetworkWatch::kGivenUpWords : kNotReadyWords);
 }
 
 void uiGameCommon::OnButtonLeave() {
@@ -126,8 +174,18 @@ void uiGameCommon::leaveRoom(bool tellServer) {
 }
 
 void uiGameCommon::abandon(const std::string& reason) {
-    GameDataCache::sharedCache()->m_strPartingMessage = reason;
+    sayOnParting(reason);
     returnToLobby();
+}
+
+void uiGameCommon::leave(const std::string& reason) {
+    OnButtonLeave();
+    abandon(reason);
+}
+
+/// The lobby shows it when it is back.
+void uiGameCommon::sayOnParting(const std::string& reason) {
+    GameDataCache::sharedCache()->m_strPartingMessage = reason;
 }
 
 void uiGameCommon::returnToLobby() {

@@ -9,7 +9,8 @@ void uiGameCommon::OnRespUserCome(const tagUserInfoHead& user) {
     m_players.put(user);
     if (user.userId != Players::ownUserId()) {
         ShowPlayerInfo(true, user);
-        return ShowPlayerReady(user.status == UserStatus::kReady, user.chair);
+        ShowPlayerReady(user.status == UserStatus::kReady, user.chair);
+        return showBalance(user);
     }
 
     if (user.status == UserStatus::kPlaying) {
@@ -17,6 +18,8 @@ void uiGameCommon::OnRespUserCome(const tagUserInfoHead& user) {
         SysFunc::SaveIntData(stored::kChairId, user.chair);
     }
     showAllPlayers(false);
+    // Also when a hand has ended while the player was away, and its result is not told again.
+    showBalance(user);
 }
 
 void uiGameCommon::OnRespUserStatus(const CMD_GR_UserStatus& change) {
@@ -47,7 +50,9 @@ void uiGameCommon::OnRespUserFromGame(std::uint16_t sub, Payload payload) {
     } else if (GameUserSub{sub} == GameUserSub::kScore) {
         const auto update = payload.read<CMD_GR_UserScore>();
         tagUserInfoHead* player = update ? m_players.byUserId(update->userId) : nullptr;
-        if (player) player->score = update->score;
+        if (!player) return;
+        player->score = update->score;
+        showBalance(*player);
     }
 }
 

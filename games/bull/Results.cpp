@@ -5,7 +5,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Text.h"
-#include "framework/table/GameLink.h"
 #include "runtime/session/GameDataCache.h"
 #include "runtime/util/GetFormatString.h"
 #include "runtime/util/musicUtils.h"
@@ -146,7 +145,7 @@ void Results::finishRound() {
 
 void Results::getReady() const {
     m_table.hide("btn_ready");
-    game_link::sendReady();
+    m_table.ui.sendReady();
     m_table.hide("img_wait_readly");
     m_table.show("img_wait_other", !m_table.round.m_bAlone);
     m_table.coins.takeBackChips();

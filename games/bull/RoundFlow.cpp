@@ -76,7 +76,7 @@ void RoundFlow::offerStep(std::uint32_t step) {
 }
 
 void RoundFlow::UpdatePower(const CMD_S_Power_OX& power) {
-    m_table.clock.StartTimerCount(static_cast<int>(power.seconds), kStepClock);
+    m_table.clock.StartTimerCount(static_cast<int>(power.seconds), uiGameCommon::kStepClock);
     if (power.step >= kBidding && power.step <= kShowing) m_table.round.m_iStep = power.step;
 }
 

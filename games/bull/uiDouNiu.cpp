@@ -2,7 +2,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/widgets/Text.h"
-#include "framework/table/GameLink.h"
 #include "games/bull/SheetAnimation.h"
 #include "runtime/platform/SysFunc.h"
 #include "runtime/session/GameDataCache.h"
@@ -46,14 +45,6 @@ std::uint8_t ownChairByte() {
     return static_cast<std::uint8_t>(Players::givenOwnChair());
 }
 
-void BtnClickReady() {
-    game_link::sendReady();
-}
-
-void BtnClickPinyipin() {
-    game_link::send(GameMain::kGame, ClientSub::kPinyipin, CMD_C_Pinyipin_OX{ownChairByte()});
-}
-
 template <class Handler, class Record>
 void deliver(Payload payload, Handler& handler, void (Handler::*handle)(const Record&)) {
     if (const auto record = payload.read<Record>()) (handler.*handle)(*record);
@@ -94,8 +85,7 @@ void uiDouNiu::OnRespStartGame(int code, const std::string& text) {
 
 void uiDouNiu::sitDown() {
     if (session().m_iPrivateTable == GameDataCache::kNone) return uiGameCommon::sitDown();
-    game_link::send(
-        GameMain::kUser, GameUserSub::kSitDownPrivate,
+    ask(GameMain::kUser, GameUserSub::kSitDownPrivate,
         encodePrivateSitRequest(static_cast<std::uint16_t>(session().m_iPrivateTable), session().gamePsd()));
 }
 
@@ -117,6 +107,12 @@ void uiDouNiu::ShowPlayerInfo(bool show, const tagUserInfoHead& player) {
     const int location = ChairToLocation(player.chair);
     m_table->seats.showBeans(location, player.score.beans);
     showPlayerTag(location, TAG_OFFLINE, SHOW_OFF);
+}
+
+/// The name plate's beans follow every change of the score, so that the result of a round shows on it also when the
+/// messages after that round are lost.
+void uiDouNiu::showBalance(const tagUserInfoHead& player) {
+    m_table->seats.showBeans(ChairToLocation(player.chair), player.score.beans);
 }
 
 void uiDouNiu::ShowPlayerReady(bool ready, int chair) {
@@ -177,9 +173,9 @@ void uiDouNiu::startRound() {
 
 TableButtons uiDouNiu::ownButtons() {
     TableButtons buttons{
-        {"btn_ready", asking([] { BtnClickReady(); })},
+        {"btn_ready", asking([this] { sendReady(); })},
         {"btn_buqiang", asking([this] { BtnClickRobBank(0); })},
-        {"btn_pinyipin", asking([] { BtnClickPinyipin(); })},
+        {"btn_pinyipin", asking([this] { BtnClickPinyipin(); })},
         {"btn_chat", [this] { BtnClickMessage(); }},
         {"btn_set", [this] { BtnClickSetting(); }},
         {"btn_close_setting", [this] { settings().close(); }},
@@ -201,7 +197,7 @@ TableButtons uiDouNiu::ownButtons() {
 }
 
 void uiDouNiu::sendDecision(ClientSub sub, std::uint32_t multiple) {
-    game_link::send(GameMain::kGame, sub, ChairMultiple{ownChairByte(), multiple});
+    ask(GameMain::kGame, sub, ChairMultiple{ownChairByte(), multiple});
     m_table->buttons.hideAll();
 }
 
@@ -209,6 +205,10 @@ void uiDouNiu::sendDecision(ClientSub sub, std::uint32_t multiple) {
 void uiDouNiu::BtnClickSetting() {
     for (const char* name : {"Text_2_1_0_8", "check_autoReady"}) m_table->hide(name);
     settings().open();
+}
+
+void uiDouNiu::BtnClickPinyipin() {
+    ask(GameMain::kGame, ClientSub::kPinyipin, CMD_C_Pinyipin_OX{ownChairByte()});
 }
 
 void uiDouNiu::showRules() {

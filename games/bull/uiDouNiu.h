@@ -33,6 +33,7 @@ private:
     void onWaitingForReady() override { m_table->buttons.UpdateButtonStatus(STEP_READY); }
     void onPlayerLeft(int location) override;
     void onPlayerOffline(int /*location*/) override {}
+    void showBalance(const tagUserInfoHead& player) override;
     void startOwnClock(int seconds) override { m_table->clock.StartTimerCount(seconds, kTurnClock); }
     void stopOwnClock() override { m_table->clock.StopTimerCount(); }
     bool hasPlayBegun() const override { return m_table->round.m_iStep != kNoStep && !m_table->round.m_bRoundOver; }
@@ -43,6 +44,7 @@ private:
     void BtnClickRobBank(std::uint32_t bid) { sendDecision(ClientSub::kRobBank, bid); }
     void BtnClickBet(std::uint32_t bet) { sendDecision(ClientSub::kBet, bet); }
     void sendDecision(ClientSub sub, std::uint32_t multiple);
+    void BtnClickPinyipin();
     void BtnClickMessage() { openChat(); }
     void BtnClickSetting();
     void BtnClickChangeTable();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/table/GameLink.h"
 #include "games/climbing/Messages.h"
 #include "games/climbing/uiClimbingTable.h"
 
@@ -51,7 +50,7 @@ private:
     using Flag = ChairFlag<Seats>;
 
     static Flag flagOf(int chair, bool on) { return {static_cast<std::uint8_t>(chair), on}; }
-    static void send(Sub sub, const WireRecord auto& record) { game_link::send(GameMain::kGame, sub, record); }
+    void send(Sub sub, const WireRecord auto& record) { ask(GameMain::kGame, sub, record); }
 
     void sendRoar(bool yes) final { send(Sub::SUB_ROAR, flagOf(Players::givenOwnChair(), yes)); }
     void sendPlay(const Cards& cards, int type) final {

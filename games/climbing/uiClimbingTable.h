@@ -81,6 +81,7 @@ private:
     void onWaitingForReady() final;
     void onPlayerLeft(int location) final { m_seatCards.clear(location); }
     void onConnectionLost() final { m_actions.UpdateButtonStatus(STEP_NONE); }
+    void showBalance(const tagUserInfoHead& player) final;
     void startOwnClock(int seconds) final { m_clocks.StartTimerCount(kOwnLocation, seconds); }
     void stopOwnClock() final { m_clocks.StopTimerCount(kOwnLocation); }
     bool hasPlayBegun() const final { return m_play.phase != Phase::kNone; }

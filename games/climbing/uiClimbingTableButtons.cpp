@@ -1,6 +1,5 @@
 // What the player does.
 
-#include "framework/table/GameLink.h"
 #include "games/climbing/uiClimbingTable.h"
 #include "runtime/util/musicUtils.h"
 

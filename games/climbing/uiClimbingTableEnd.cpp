@@ -1,6 +1,5 @@
 // From the end of one hand to asking for the next.
 
-#include "framework/table/GameLink.h"
 #include "games/climbing/uiClimbingTable.h"
 #include "runtime/platform/StoredKeys.h"
 #include "runtime/platform/SysFunc.h"
@@ -46,11 +45,18 @@ void uiClimbingTable::showOwnBalance() {
     const tagUserInfoHead* own = players().own();
     if (!own) return;
 
-    m_endPanel.setBalance(own->score.beans);
-    for (std::string_view key : {stored::kTypeScore, stored::kBalance}) {
-        SysFunc::SaveStringData(key, std::to_string(own->score.beans));
-    }
+    showBalance(*own);
     UpdatePlayerInfo(own->userId);
+}
+
+/// The balance is kept where the end panel and the lobby show it, whenever the server gives it: a hand that ended
+/// while the player was away leaves it in the record at the logon.
+void uiClimbingTable::showBalance(const tagUserInfoHead& player) {
+    if (player.userId != Players::ownUserId()) return;
+    m_endPanel.setBalance(player.score.beans);
+    for (std::string_view key : {stored::kTypeScore, stored::kBalance}) {
+        SysFunc::SaveStringData(key, std::to_string(player.score.beans));
+    }
 }
 
 void uiClimbingTable::showCardsLeft(int chair, Cards cards) {
@@ -96,7 +102,7 @@ void uiClimbingTable::askForNextHand() {
     m_actions.offerReady(false);
     ClearUIBeginGame();
     m_hand.clear();
-    game_link::sendReady();
+    sendReady();
 }
 
 }  // namespace climbing

@@ -116,6 +116,19 @@ TEST_F(BullGame, TheBetIsStillPlacedAfterTheConnectionWasCut) {
     EXPECT_EQ(finishRound(), -10 * 3 * 5 * 2 - kFee);
 }
 
+TEST_F(BullGame, ASilentServerIsGivenTenSecondsAfterTheBettingClockRunsOut) {
+    sitDown();
+    press("btn_buqiang");
+    until("btn_5bei");
+    rooms().latestVisit().line().goSilent();
+    until([this] { return shown("tipLabel") && text("tipLabel") == "您的网络不给力，请稍候……"; });
+    wait(6'800);
+    EXPECT_EQ(scene(), SCENE_DOUNIU);
+    untilScene(SCENE_BASE, 400);
+    until("msgBoxNode");
+    EXPECT_EQ(text("msgBoxNode/lbl_msg"), "系统检测到您网络不稳定，请检查网络后重进房间。");
+}
+
 TEST_F(BullGame, APlayerWhoHasGoneBrokeIsShownOut) {
     rooms().bullRigging() = {.botBids = {{3, 0, 0, 0}}, .hands = {kNoBull, kFullBull}};
     until([] { return userId() != 0; });

@@ -62,9 +62,8 @@ protected:
         const engine::Node& endPanel = node("endPanel");
         const auto isOver = [&] { return endPanel.isShown() || (shown("btn_ready") && !isHandRunning()); };
         playUntil(isOver);
-        if (endPanel.isShown()) {
-            EXPECT_EQ(text("text_endAllBeanNum"), std::to_string(balance())) << "cut after " << cutAfter;
-        }
+        // Told or not, the balance is the server's.
+        EXPECT_EQ(text("text_endAllBeanNum"), std::to_string(balance())) << "cut after " << cutAfter;
         const int sent = visit().line().messagesSent() - before;
         // The cut may come after the end, too: the next hand begins on a mended connection.
         untilGone("tipLabel");

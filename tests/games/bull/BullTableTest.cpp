@@ -265,6 +265,23 @@ TEST_F(BullTable, TheButtonsOfAStepGoTheMomentTheStepIsOverForThePlayer) {
     EXPECT_THAT(sent(), IsEmpty());
 }
 
+/// A cut just after the end of a round loses what the server says after it; the scores that it sent are shown.
+TEST_F(BullTable, TheNamePlatesShowEveryScoreThatComesAndTheRecordAtTheLogon) {
+    sitWith({1});
+    deal();
+    scores({.id = 101, .chair = 1, .beans = 99'999});
+    scores({.beans = 123'456});
+    end({1, 0, 0, 0, 0}, {0, -750, 750, 0, 0});
+    EXPECT_EQ(text("player_0/txt_beans"), "99999");
+    EXPECT_EQ(text("player_1/txt_beans"), "12.3万");
+
+    m_gameServer.drop();
+    untilSent(m_gameServer, 1, 2);
+    comes({.chair = kOwnChair, .beans = 150'000});
+    fromServer(1, 102);
+    EXPECT_EQ(text("player_1/txt_beans"), "15万");
+}
+
 /// A server need not say that the ready players now play: the round's start and the clearing after it take the marks.
 TEST_F(BullTable, TakesTheReadyMarksDownWhenARoundBeginsAndWhenItIsCleared) {
     const std::vector<std::string> marks = {"tag_ready_1", "tag_ready_2", "tag_ready_4"};
@@ -459,7 +476,8 @@ TEST_F(BullTable, ChangesTableOnlyBetweenRounds) {
     wait(7'000);
     EXPECT_THAT(sent(), ElementsAre(Field(&WireMessage::main, 2), WireMessage{101, 1, Bytes().u8(0).str()}))
         << "and no ready for the table that was left";
-    untilScene(SCENE_BASE, 10'000);
+    // The ready clock runs out while the new table's answer is still awaited, which silence then ends.
+    untilScene(SCENE_BASE, 15'000);
 }
 
 TEST_F(BullTable, LeavesAPublicRoundWithoutAWord) {

@@ -269,6 +269,34 @@ TEST_F(MainTable, TheEndRecordFillsThePanelAndTheStoredBalance) {
     EXPECT_EQ(heard("win"), 0);
 }
 
+TEST_F(MainTable, APlayThatNothingAnswersIsADeadConnection) {
+    deal("3 4");
+    turn(kOwnChair);
+    pick(Read("3"));
+    tap("btn_outCard");
+    EXPECT_EQ(sent().size(), 1u);
+    wait(19'900);
+    EXPECT_TRUE(m_gameServer.connected());
+    EXPECT_EQ(text("tipLabel"), "您的网络不给力，请稍候……");
+    wait(200);
+    EXPECT_FALSE(m_gameServer.connected());
+    EXPECT_EQ(text("tipLabel"), "系统检测到您网络不稳定");
+    reconnect();
+    EXPECT_EQ(m_gameServer.connections(), 2);
+}
+
+/// The end record is lost with the connection; the record at the logon holds the hand's result.
+TEST_F(MainTable, AHandThatEndedWhileThePlayerWasAwayLeavesTheBalanceOfTheLogon) {
+    deal("3");
+    reconnect(kSeated, 4'621);
+    for (const char* key : {"KW_DATA_CUR_TYPESCORE", "KW_DATA_CUR_GAMERICH"}) {
+        EXPECT_EQ(SysFunc::LoadStringData(key), "4621");
+    }
+    EXPECT_EQ(text("text_endAllBeanNum"), "4621");
+    tap("img_face_1");
+    EXPECT_EQ(text("text_playerBeanNum"), "4621");
+}
+
 TEST_F(MainTable, AutoReadyAsksOnceAndNeverDuringTheNextHand) {
     tap("btn_gameSet");
     tap("check_autoReady");

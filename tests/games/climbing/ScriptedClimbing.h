@@ -24,10 +24,10 @@ protected:
     }
 
     /// Drops the connection, and takes the player back into a running hand, or with kSeated into none.
-    void reconnect(Status everybody = kPlaying) {
+    void reconnect(Status everybody = kPlaying, std::int32_t beans = kBeans) {
         m_gameServer.drop();
         untilSent(m_gameServer, 1, 2);
-        comes({.chair = kOwnChair, .status = everybody, .beans = kBeans});
+        comes({.chair = kOwnChair, .status = everybody, .beans = beans});
         introduceOthers(everybody);
         fromServer(1, 102);
         fromServer(101, 101, Bytes().u8(everybody == kPlaying ? 100 : 0));

@@ -48,6 +48,8 @@ TEST_F(TableConnection, LogsOnAndSitsDownOnceWhenItKnowsTheOwnUser) {
     EXPECT_THAT(sent(),
                 ElementsAre(WireMessage{2, 1, Bytes().u32(0xFFFFFFFF).u16(0).str()}, kFrameRequest, kFrameRequest));
     EXPECT_EQ(tableTip(), "");
+    // A server that said nothing more would be given up on.
+    fromServer(101, 101, Bytes().u8(0));
 
     wait(15'500);
     EXPECT_EQ(scene(), SCENE_MAIN);
