@@ -55,6 +55,12 @@ class Desktop:
         command = ["xdotool", *map(str, arguments)]
         return subprocess.run(command, env=self.environment, stdout=subprocess.PIPE, text=True).stdout.strip()
 
+    def set_work_area(self, x, y, width, height):
+        """What a window manager says is left of the screen for windows."""
+        area = f"{x}, {y}, {width}, {height}"
+        subprocess.run(["xprop", "-root", "-f", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA", area],
+                       env=self.environment, check=True)
+
     def windows_of(self, pid):
         return self.xdotool("search", "--onlyvisible", "--pid", pid).split()
 

@@ -160,10 +160,18 @@ class PlayTest(unittest.TestCase):
 
 class WindowTest(unittest.TestCase):
     def test_the_window_opens_wide_and_centred_and_grows_with_the_screen(self):
-        for screen, place in (((1024, 768), (56, 127, 912, 513)), ((2560, 1440), (128, 72, 2304, 1296))):
-            with self.subTest(screen=screen), contextlib.ExitStack() as stack:
+        cases = (
+            ((1024, 768), None, (56, 127, 912, 513)),
+            ((2560, 1440), None, (128, 72, 2304, 1296)),
+            # The work area of a desktop whose other monitor has it.
+            ((1280, 800), (3000, 3000, 200, 200), (64, 76, 1152, 648)),
+        )
+        for screen, work_area, place in cases:
+            with self.subTest(screen=screen, work_area=work_area), contextlib.ExitStack() as stack:
                 folder = stack.enter_context(tempfile.TemporaryDirectory())
                 desktop = stack.enter_context(Desktop.open(folder, screen))
+                if work_area:
+                    desktop.set_work_area(*work_area)
                 command = [BUILD / "bin/cardhall", "--data", folder, "--server", "localhost:1"]
                 host = stack.enter_context(running(command, env=desktop.environment))
                 x, y, width, height = desktop.geometry(wait_for(lambda: desktop.windows_of(host.pid))[0])
