@@ -65,9 +65,13 @@ class PlayTest(unittest.TestCase):
 
         return wait_for(shown)
 
-    def assert_refused(self, arguments, reason, **environment):
+    def assert_refused(self, arguments, reason, files=None, **environment):
+        """`files` maps system files, such as /etc/hosts, to what ./play reads in their place."""
+        command = [PLAY, *arguments]
+        for system, ours in (files or {}).items():
+            command = ["unshare", "-rm", "sh", "-c", 'mount --bind "$0" "$1" && shift && exec "$@"', ours, system, *command]
         result = subprocess.run(
-            [PLAY, *arguments], env=self.desktop.environment | environment, capture_output=True, text=True, timeout=60
+            command, env=self.desktop.environment | environment, capture_output=True, text=True, timeout=60
         )
         self.assertEqual(result.returncode, 1)
         self.assertRegex(result.stdout + result.stderr, rf"\Aplay: .*{reason}.*\n\Z")
@@ -157,6 +161,35 @@ class PlayTest(unittest.TestCase):
             self.assertLess(time.monotonic() - started, 10)
         self.assertFalse((self.folder / "cardhall").exists())
 
+    def name_lookup_of_our_own(self):
+        if subprocess.run(["unshare", "-rm", "true"], capture_output=True).returncode != 0:
+            self.skipTest("this system lets no one have a name lookup of their own")
+
+    def test_a_name_is_tried_as_the_client_dials_it(self):
+        """The client dials the first IPv4 address of a name: a server that listens on IPv6 alone never hears it."""
+        self.name_lookup_of_our_own()
+        hosts = self.folder / "hosts"
+        hosts.write_text("::1 both.test\n127.0.0.1 both.test\n2001:db8::1 six.test\n")
+        files = {"/etc/hosts": hosts}
+        with socket.create_server(("::1", 0), family=socket.AF_INET6) as server:
+            port = server.getsockname()[1]
+            # Without a display ./play ends right after the probe, whichever way it goes.
+            self.assert_refused(["--server", f"both.test:{port}"], f"nothing answers at both.test:{port}", files, DISPLAY="")
+            self.assert_refused(["--server", f"six.test:{port}"], "six.test is not a name that resolves", files, DISPLAY="")
+        self.assert_refused(["--server", "nowhere.invalid:80"], "nowhere.invalid is not a name that resolves")
+
+    def test_a_slow_name_lookup_is_not_taken_for_a_silent_server(self):
+        self.name_lookup_of_our_own()
+        try:
+            silent = self.enterContext(socket.socket(socket.AF_INET, socket.SOCK_DGRAM))
+            silent.bind(("127.0.0.1", 53))
+        except OSError:
+            self.skipTest("cannot stand in for the name server")
+        resolver = self.folder / "resolv.conf"
+        resolver.write_text("nameserver 127.0.0.1\n")
+        started = time.monotonic()
+        self.assert_refused(["--server", "slow.test:80"], "slow.test did not resolve within", {"/etc/resolv.conf": resolver})
+        self.assertLess(time.monotonic() - started, 10)
 
 class WindowTest(unittest.TestCase):
     def test_the_window_opens_wide_and_centred_and_grows_with_the_screen(self):
