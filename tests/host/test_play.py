@@ -212,6 +212,41 @@ class WindowTest(unittest.TestCase):
                 self.assertTrue(x >= 0 and y >= 0 and x + width <= screen[0] and y + height <= screen[1])
                 self.assertEqual(width * 9, height * 16)
 
+    def test_f11_fills_the_screen_and_then_gives_the_window_back(self):
+        screen = (1280, 800)
+        with contextlib.ExitStack() as stack:
+            folder = stack.enter_context(tempfile.TemporaryDirectory())
+            desktop = stack.enter_context(Desktop.open(folder, screen))
+            stack.enter_context(desktop.window_manager())
+            command = [BUILD / "bin/cardhall", "--data", folder, "--server", "localhost:1"]
+            host = stack.enter_context(running(command, env=desktop.environment))
+            window = wait_for(lambda: desktop.windows_of(host.pid))[0]
+            placed = desktop.geometry(window)
+
+            def picture():
+                """A grid over the window, which the desktop's black shows through where the game does not paint."""
+                left, top, width, height = desktop.geometry(window)
+                return desktop.colours([(left + x * width // WIDTH, top + y * height // HEIGHT) for x, y in GRID])
+
+            splash = wait_for(lambda: next((shown for shown in [picture()] if len(set(shown)) > 20), None))
+            seen = [splash]
+
+            def in_the_lobby():
+                """Past the splash, and as a second before: the loading mark is all that moves."""
+                seen.append(picture())
+                return not look_alike(seen[-1], splash) and look_alike(seen[-2], seen[-1])
+
+            wait_for(in_the_lobby, interval=1)
+
+            desktop.press(window, "F11")
+            wait_for(lambda: desktop.geometry(window) == (0, 0, *screen))
+            edges = [(x, y) for x in (2, screen[0] // 2, screen[0] - 3) for y in (2, screen[1] // 2, screen[1] - 3)]
+            wait_for(lambda: (0, 0, 0) not in desktop.colours(edges))
+
+            desktop.press(window, "F11")
+            wait_for(lambda: desktop.geometry(window) == placed)
+            wait_for(lambda: look_alike(picture(), seen[-1]))
+
 
 if __name__ == "__main__":
     unittest.main()
