@@ -126,6 +126,8 @@ void uiLobby::DoOnMessageBoxNotify(int notifyId, int index) {
     SysFunc::PrintLog(GetFormatString("uiLobby::DoOnMessageBoxNotify==>nNotifyID=%d,nIndex=%d", notifyId, index));
     if (notifyId == QX_NOTIFY_ID_BACK_KEY) {
         onBackKey();
+    } else if (WebPages::isNotOpened(notifyId, index)) {
+        m_pages->context.webPageNotOpened();
     } else if (notifyId == QX_NOTIFY_ID_WEB_PAGE) {
         m_pages->context.web().pushPage();
     } else {

@@ -174,12 +174,12 @@ private:
 /// On the screen that the window has opened on, before it is shown, so that it never appears elsewhere first. The
 /// least size gives way on a screen smaller than it.
 void place(SDL_Window& window, const WindowOptions& options) {
-    SDL_Rect usable{0, 0, kLeastWidth, kLeastHeight};
     const int display = std::max(SDL_GetWindowDisplayIndex(&window), 0);
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
-        log("cannot learn the size of the screen: {}", SDL_GetError());
-    }
-    SDL_Rect where = windowPlaceOn(usable, kLeastWidth);
+    SDL_Rect bounds{0, 0, kLeastWidth, kLeastHeight};
+    if (SDL_GetDisplayBounds(display, &bounds) != 0) log("cannot learn the size of the screen: {}", SDL_GetError());
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) usable = {};
+    SDL_Rect where = windowPlaceOn(bounds, usable, kLeastWidth);
     if (options.width > 0 && options.height > 0) {
         const auto centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
         where = {centred, centred, options.width, options.height};

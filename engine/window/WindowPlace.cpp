@@ -16,7 +16,9 @@ int stepsWithin(float width, float height) {
 
 }  // namespace
 
-SDL_Rect windowPlaceOn(const SDL_Rect& usable, int leastWidth) {
+SDL_Rect windowPlaceOn(const SDL_Rect& display, const SDL_Rect& usableArea, int leastWidth) {
+    SDL_Rect usable;
+    if (!SDL_IntersectRect(&display, &usableArea, &usable)) usable = display;
     const int comfortable =
         stepsWithin(kShareOfScreen * static_cast<float>(usable.w), kShareOfScreen * static_cast<float>(usable.h));
     const int whole = stepsWithin(static_cast<float>(usable.w), static_cast<float>(usable.h));

@@ -32,6 +32,13 @@ void ActivityPage::open() {
     m_lottery.close();
 }
 
+void ActivityPage::onNotify(int notifyId, int index) {
+    Node& mark = m_layer.get("webPageHint");
+    if (!WebPages::isNotOpened(notifyId, index) || !mark.isVisible()) return;
+    mark.setVisible(false);
+    for (Node* cell : m_list.children()) cell->setVisible(true);
+}
+
 void ActivityPage::onRespGetUserActivityList(const CMD_GP_UserActivityList& reply) {
     if (reply.result != 0) return m_context.showFadeOutTip(GetFormatString("获取活动列表失败,错误码%d", reply.result));
 

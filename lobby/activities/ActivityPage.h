@@ -12,6 +12,7 @@ public:
     ActivityPage(LobbyContext& context, LotteryPage& lottery);
 
     void addRoutes(ClickRouter& router) override;
+    void onNotify(int notifyId, int index) override;
 
     void onRespGetUserActivityList(const CMD_GP_UserActivityList& reply);
 

@@ -93,6 +93,10 @@ void LotteryPage::LoadAllImgTexture() {
     selectTab(kBoardTab);
 }
 
+void LotteryPage::onNotify(int notifyId, int index) {
+    if (WebPages::isNotOpened(notifyId, index) && m_page.get("webPageHint").isVisible()) selectTab(kBoardTab);
+}
+
 void LotteryPage::selectTab(std::string_view tab) {
     showHelpBtns(tab, m_page);
     if (m_board.showsResult()) m_board.RefreshLotteryPannel();

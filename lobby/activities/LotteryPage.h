@@ -13,6 +13,7 @@ public:
     explicit LotteryPage(LobbyContext& context);
 
     void addRoutes(ClickRouter& router) override;
+    void onNotify(int notifyId, int index) override;
     bool onBackKey() override;
 
     /// Asks for the lottery's details. It takes the place of the activity list once its pictures are there.

@@ -38,6 +38,11 @@ void HelpPage::addRoutes(ClickRouter& router) {
     });
 }
 
+/// A page that cannot be opened leaves the tab that was open before.
+void HelpPage::onNotify(int notifyId, int index) {
+    if (WebPages::isNotOpened(notifyId, index) && m_layer.get("helpWebNotice").isVisible()) showFeedbackTab();
+}
+
 void HelpPage::showFeedbackTab() {
     showHelpBtns("btn_help_suggestion", m_layer);
     m_layer.get("helpWebNotice").setVisible(false);

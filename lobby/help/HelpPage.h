@@ -8,6 +8,7 @@ public:
     HelpPage(LobbyContext& context, FeedbackPage& feedback);
 
     void addRoutes(ClickRouter& router) override;
+    void onNotify(int notifyId, int index) override;
 
 private:
     void showFeedbackTab();

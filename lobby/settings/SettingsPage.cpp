@@ -53,6 +53,10 @@ void SettingsPage::goBack() {
     if (!m_context.web().WebViewGoBack()) showChoices(true);
 }
 
+void SettingsPage::onNotify(int notifyId, int index) {
+    if (WebPages::isNotOpened(notifyId, index) && !m_choices.isVisible()) showChoices(true);
+}
+
 void SettingsPage::toggleMute() {
     const bool muted = !m_muteSwitch.getIsSwitchOn();
     setMuted(muted);

@@ -9,6 +9,7 @@ public:
     explicit SettingsPage(LobbyContext& context);
 
     void addRoutes(ClickRouter& router) override;
+    void onNotify(int notifyId, int index) override;
     bool onBackKey() override;
 
 private:

@@ -3,6 +3,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "framework/ui/jishiqi.h"
+#include "lobby/shell/LobbyPage.h"
+#include "runtime/platform/NotifyIds.h"
 #include "runtime/platform/StoredKeys.h"
 #include "runtime/platform/SysFunc.h"
 #include "runtime/session/GameDataCache.h"
@@ -17,6 +19,7 @@ constexpr std::uint8_t kOpaque = 255;
 constexpr float kTipFadeSeconds = 1.5f;
 constexpr float kLoadingFrameSeconds = 0.5f;
 constexpr int kMostStepsOutOfWebPage = 2;
+constexpr std::string_view kPageNotOpened = "未能打开网页";
 constexpr std::string_view kUpdateBoxes[] = {"UpdateMessageBoxNode", "UpdateProgressBoxNode", "subUpdateNode"};
 
 }  // namespace
@@ -51,6 +54,12 @@ void LobbyContext::showAlone(engine::Node& page) {
 
 void LobbyContext::showHome() {
     showAlone(m_root.get("lobbyPanel"));
+}
+
+void LobbyContext::webPageNotOpened() {
+    m_web.forgetPages();
+    for (LobbyPage* page : m_vPages) page->onNotify(QX_NOTIFY_ID_WEB_PAGE, kIndexFailed);
+    showFadeOutTip(kPageNotOpened);
 }
 
 void LobbyContext::ShowMessageBox(bool show, std::string_view text) {

@@ -90,6 +90,9 @@ public:
     /// The web view lies over everything that the lobby draws, so this closes it first.
     void ShowMessageBox(bool show, std::string_view text);
     void showFadeOutTip(std::string_view text);
+    /// The Java side could not open the web page that was asked for: says so, and has each page that waited for it
+    /// drop its mark.
+    void webPageNotOpened();
     /// Only a mark that can be closed is modal. Any other may stay for as long as the network is away.
     void showLoading(bool show, bool closable = false);
 

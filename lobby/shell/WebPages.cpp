@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Director.h"
+#include "runtime/platform/NotifyIds.h"
 #include "runtime/platform/StoredKeys.h"
 #include "runtime/platform/SysFunc.h"
 #include "runtime/platform/WebInvoke.h"
@@ -56,6 +57,10 @@ bool WebPages::WebViewGoBack() {
     m_bWebPageShown = false;
     WebInvoke::cancelWebPage();
     return false;
+}
+
+bool WebPages::isNotOpened(int notifyId, int index) {
+    return notifyId == QX_NOTIFY_ID_WEB_PAGE && index == kIndexFailed;
 }
 
 std::string WebPages::serviceAddress(std::string_view path) {

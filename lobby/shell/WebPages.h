@@ -26,6 +26,13 @@ public:
     bool isShown() const { return m_bWebPageShown; }
     /// The view has followed a link.
     void pushPage() { ++m_iDepth; }
+    /// The Java side could not open the page at all, so there is none to step back through.
+    void forgetPages() {
+        m_bWebPageShown = false;
+        m_iDepth = 0;
+    }
+    /// A page that waits for the view drops its loading mark on this report.
+    static bool isNotOpened(int notifyId, int index);
     /// Forgets all but the first page.
     void resetStack() { m_iDepth = 1; }
 

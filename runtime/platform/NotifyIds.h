@@ -14,7 +14,7 @@ enum NotifyId : int {
     QX_NOTIFY_ID_SEND_CODE = 994,      ///< `kIndexSucceeded` or `kIndexFailed`
     QX_NOTIFY_ID_WX = 995,             ///< a share finished
     QX_NOTIFY_ID_CHECK_UPDATE = 996,   ///< the version information has arrived
-    QX_NOTIFY_ID_WEB_PAGE = 997,       ///< the web view followed a link
+    QX_NOTIFY_ID_WEB_PAGE = 997,       ///< the web view followed a link; `kIndexFailed`: no page could be opened
     QX_NOTIFY_ID_BACK_KEY = 998,       ///< the back key was pressed
     QX_NOTIFY_ID_PACKAGE_UPDATE = 999  ///< a percentage or an `UpdateProgress`
 };

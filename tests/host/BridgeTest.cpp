@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/TempFolder.h"
 #include "runtime/platform/JavaPort.h"
+#include "runtime/platform/NotifyIds.h"
 #include "runtime/platform/StoredKeys.h"
 #include "runtime/platform/SysFunc.h"
 #include "runtime/platform/WebInvoke.h"
@@ -218,12 +219,26 @@ TEST_F(Bridge, OnlyWebAddressesReachTheBrowserAndNoShellReadsThem) {
     installProgram("xdg-open", "echo \"$#:$1\" >>" + opened);
     start();
 
+    EXPECT_CALL(m_listener, OnMessageBoxNotify(QX_NOTIFY_ID_WEB_PAGE, kIndexFailed)).Times(4);
     for (const char* url : {"file:///etc/passwd", "--help", "httpx://a", "a\nhttp://a"}) WebInvoke::requestOpenUrl(url);
     WebInvoke::requestWebPage("https://a/?b=$(c) d;e&f", {});
     for (int turn = 0; turn < 3000 && engine::readFile(opened).value_or("").empty(); ++turn) {
         std::this_thread::sleep_for(10ms);
     }
     EXPECT_EQ(engine::readFile(opened), "1:https://a/?b=$(c) d;e&f\n");
+}
+
+/// Then the lobby stops waiting for the page.
+TEST_F(Bridge, APageThatNoBrowserOpensIsReported) {
+    installProgram("xdg-open", "exit 3");
+    start();
+
+    EXPECT_CALL(m_listener, OnMessageBoxNotify(QX_NOTIFY_ID_WEB_PAGE, kIndexFailed))
+        .Times(2)
+        .WillRepeatedly(arriveFromAnotherThread());
+    WebInvoke::requestWebPage("https://a/", {});
+    WebInvoke::requestOpenUrl("https://a/");
+    EXPECT_TRUE(arrived() && arrived());
 }
 
 }  // namespace

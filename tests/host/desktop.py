@@ -55,6 +55,27 @@ class Desktop:
         command = ["xdotool", *map(str, arguments)]
         return subprocess.run(command, env=self.environment, stdout=subprocess.PIPE, text=True).stdout.strip()
 
+    @contextlib.contextmanager
+    def window_manager(self):
+        """One that lets a window fill the screen, as desktops do. It frames windows, which moves their corners."""
+        with running(["openbox", "--sm-disable"], env=self.environment, stderr=subprocess.DEVNULL):
+            wait_for(lambda: "window id" in self.xprop("-root", "_NET_SUPPORTING_WM_CHECK"))
+            yield
+
+    def xprop(self, *arguments):
+        command = ["xprop", *map(str, arguments)]
+        return subprocess.run(command, env=self.environment, stdout=subprocess.PIPE, text=True).stdout
+
+    def press(self, window, key):
+        """In the window, which is brought to the front first."""
+        self.xdotool("windowactivate", "--sync", window, "key", key)
+
+    def set_work_area(self, x, y, width, height):
+        """What a window manager says is left of the screen for windows."""
+        area = f"{x}, {y}, {width}, {height}"
+        subprocess.run(["xprop", "-root", "-f", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA", area],
+                       env=self.environment, check=True)
+
     def windows_of(self, pid):
         return self.xdotool("search", "--onlyvisible", "--pid", pid).split()
 

@@ -65,9 +65,13 @@ class PlayTest(unittest.TestCase):
 
         return wait_for(shown)
 
-    def assert_refused(self, arguments, reason, **environment):
+    def assert_refused(self, arguments, reason, files=None, **environment):
+        """`files` maps system files, such as /etc/hosts, to what ./play reads in their place."""
+        command = [PLAY, *arguments]
+        for system, ours in (files or {}).items():
+            command = ["unshare", "-rm", "sh", "-c", 'mount --bind "$0" "$1" && shift && exec "$@"', ours, system, *command]
         result = subprocess.run(
-            [PLAY, *arguments], env=self.desktop.environment | environment, capture_output=True, text=True, timeout=60
+            command, env=self.desktop.environment | environment, capture_output=True, text=True, timeout=60
         )
         self.assertEqual(result.returncode, 1)
         self.assertRegex(result.stdout + result.stderr, rf"\Aplay: .*{reason}.*\n\Z")
@@ -157,19 +161,91 @@ class PlayTest(unittest.TestCase):
             self.assertLess(time.monotonic() - started, 10)
         self.assertFalse((self.folder / "cardhall").exists())
 
+    def name_lookup_of_our_own(self):
+        if subprocess.run(["unshare", "-rm", "true"], capture_output=True).returncode != 0:
+            self.skipTest("this system lets no one have a name lookup of their own")
+
+    def test_a_name_is_tried_as_the_client_dials_it(self):
+        """The client dials the first IPv4 address of a name: a server that listens on IPv6 alone never hears it."""
+        self.name_lookup_of_our_own()
+        hosts = self.folder / "hosts"
+        hosts.write_text("::1 both.test\n127.0.0.1 both.test\n2001:db8::1 six.test\n")
+        files = {"/etc/hosts": hosts}
+        with socket.create_server(("::1", 0), family=socket.AF_INET6) as server:
+            port = server.getsockname()[1]
+            # Without a display ./play ends right after the probe, whichever way it goes.
+            self.assert_refused(["--server", f"both.test:{port}"], f"nothing answers at both.test:{port}", files, DISPLAY="")
+            self.assert_refused(["--server", f"six.test:{port}"], "six.test is not a name that resolves", files, DISPLAY="")
+        self.assert_refused(["--server", "nowhere.invalid:80"], "nowhere.invalid is not a name that resolves")
+
+    def test_a_slow_name_lookup_is_not_taken_for_a_silent_server(self):
+        self.name_lookup_of_our_own()
+        try:
+            silent = self.enterContext(socket.socket(socket.AF_INET, socket.SOCK_DGRAM))
+            silent.bind(("127.0.0.1", 53))
+        except OSError:
+            self.skipTest("cannot stand in for the name server")
+        resolver = self.folder / "resolv.conf"
+        resolver.write_text("nameserver 127.0.0.1\n")
+        started = time.monotonic()
+        self.assert_refused(["--server", "slow.test:80"], "slow.test did not resolve within", {"/etc/resolv.conf": resolver})
+        self.assertLess(time.monotonic() - started, 10)
 
 class WindowTest(unittest.TestCase):
     def test_the_window_opens_wide_and_centred_and_grows_with_the_screen(self):
-        for screen, place in (((1024, 768), (56, 127, 912, 513)), ((2560, 1440), (128, 72, 2304, 1296))):
-            with self.subTest(screen=screen), contextlib.ExitStack() as stack:
+        cases = (
+            ((1024, 768), None, (56, 127, 912, 513)),
+            ((2560, 1440), None, (128, 72, 2304, 1296)),
+            # The work area of a desktop whose other monitor has it.
+            ((1280, 800), (3000, 3000, 200, 200), (64, 76, 1152, 648)),
+        )
+        for screen, work_area, place in cases:
+            with self.subTest(screen=screen, work_area=work_area), contextlib.ExitStack() as stack:
                 folder = stack.enter_context(tempfile.TemporaryDirectory())
                 desktop = stack.enter_context(Desktop.open(folder, screen))
+                if work_area:
+                    desktop.set_work_area(*work_area)
                 command = [BUILD / "bin/cardhall", "--data", folder, "--server", "localhost:1"]
                 host = stack.enter_context(running(command, env=desktop.environment))
                 x, y, width, height = desktop.geometry(wait_for(lambda: desktop.windows_of(host.pid))[0])
                 self.assertEqual((x, y, width, height), place)
                 self.assertTrue(x >= 0 and y >= 0 and x + width <= screen[0] and y + height <= screen[1])
                 self.assertEqual(width * 9, height * 16)
+
+    def test_f11_fills_the_screen_and_then_gives_the_window_back(self):
+        screen = (1280, 800)
+        with contextlib.ExitStack() as stack:
+            folder = stack.enter_context(tempfile.TemporaryDirectory())
+            desktop = stack.enter_context(Desktop.open(folder, screen))
+            stack.enter_context(desktop.window_manager())
+            command = [BUILD / "bin/cardhall", "--data", folder, "--server", "localhost:1"]
+            host = stack.enter_context(running(command, env=desktop.environment))
+            window = wait_for(lambda: desktop.windows_of(host.pid))[0]
+            placed = desktop.geometry(window)
+
+            def picture():
+                """A grid over the window, which the desktop's black shows through where the game does not paint."""
+                left, top, width, height = desktop.geometry(window)
+                return desktop.colours([(left + x * width // WIDTH, top + y * height // HEIGHT) for x, y in GRID])
+
+            splash = wait_for(lambda: next((shown for shown in [picture()] if len(set(shown)) > 20), None))
+            seen = [splash]
+
+            def in_the_lobby():
+                """Past the splash, and as a second before: the loading mark is all that moves."""
+                seen.append(picture())
+                return not look_alike(seen[-1], splash) and look_alike(seen[-2], seen[-1])
+
+            wait_for(in_the_lobby, interval=1)
+
+            desktop.press(window, "F11")
+            wait_for(lambda: desktop.geometry(window) == (0, 0, *screen))
+            edges = [(x, y) for x in (2, screen[0] // 2, screen[0] - 3) for y in (2, screen[1] // 2, screen[1] - 3)]
+            wait_for(lambda: (0, 0, 0) not in desktop.colours(edges))
+
+            desktop.press(window, "F11")
+            wait_for(lambda: desktop.geometry(window) == placed)
+            wait_for(lambda: look_alike(picture(), seen[-1]))
 
 
 if __name__ == "__main__":

@@ -122,4 +122,25 @@ TEST_F(Activities, WebPagesOpenSignedAndStepBack) {
     EXPECT_TRUE(shown("lobbyPanel"));
 }
 
+/// Where no browser opens, the host says so: the mark that waits for the page goes, and the list or the board is back.
+TEST_F(Activities, APageThatTheHostCannotOpenIsNotWaitedFor) {
+    node("ListView_activety").children().at(1)->setName("second");
+    tap("second/btn_checkmoredetail");
+    ASSERT_TRUE(shown("activityLayer/webPageHint"));
+    notify(QX_NOTIFY_ID_WEB_PAGE, kIndexFailed);
+    EXPECT_FALSE(shown("activityLayer/webPageHint"));
+    EXPECT_TRUE(shown("second/btn_checkmoredetail"));
+    EXPECT_EQ(text("lbl_tips"), "未能打开网页");
+
+    openLottery();
+    tap("btn_activity_introduction");
+    ASSERT_TRUE(shown("activitydetail/webPageHint"));
+    notify(QX_NOTIFY_ID_WEB_PAGE, kIndexFailed);
+    shot("lottery-not-opened");
+    EXPECT_FALSE(shown("activitydetail/webPageHint"));
+    EXPECT_TRUE(shown("Award_Panel"));
+    tap("btn_activity_back_detail");
+    EXPECT_TRUE(shown("ListView_activety"));
+}
+
 }  // namespace

@@ -102,6 +102,39 @@ TEST_F(Help, TheOtherPagesOfTheWebHostNeedNoSignature) {
     EXPECT_THAT(fetch(openedAddress()).body, HasSubstr("服务协议"));
 }
 
+/// Where no browser opens, the host says so. The mark that waits for the page then goes, with a word, and the page
+/// shows what it showed before.
+TEST_F(Help, APageThatTheHostCannotOpenIsNotWaitedFor) {
+    struct Case {
+        const char* page;
+        const char* tab;
+        const char* mark;
+        const char* before;
+        const char* back;
+    };
+    const Case cases[] = {
+        {"btn_help", "btn_help_problem", "helpWebNotice", "txt_feedback_des", "btn_back_help"},
+        {"btn_help", "btn_help_jianjie", "helpWebNotice", "txt_feedback_des", "btn_back_help"},
+        {"btn_setting", "btn_setting_yinsi", "documentHint", "SettingConfigPanel", "btn_back_setting"},
+        {"btn_setting", "btn_setting_fuwuxieyi", "documentHint", "SettingConfigPanel", "btn_back_setting"},
+    };
+    until([&] { return shown("userName") && !text("userName").empty(); });
+    for (const Case& page : cases) {
+        SCOPED_TRACE(page.tab);
+        tap(page.page);
+        tap(page.tab);
+        ASSERT_TRUE(shown(page.mark));
+        notify(QX_NOTIFY_ID_WEB_PAGE, kIndexFailed);
+        shot(std::string("not-opened-") + page.tab);
+        EXPECT_FALSE(shown(page.mark));
+        EXPECT_TRUE(shown(page.before));
+        EXPECT_TRUE(shown("lbl_tips"));
+        EXPECT_EQ(text("lbl_tips"), "未能打开网页");
+        tap(page.back);
+        EXPECT_TRUE(shown("lobbyPanel"));
+    }
+}
+
 TEST_F(Help, FeedbackGoesWithTheLastPhotoChosenAndIsAnswered) {
     openHelp();
     EXPECT_TRUE(shown("lbl_no_feedback"));

@@ -12,14 +12,18 @@ public final class Browser {
         return url.matches("(?i)https?://\\P{Cc}+");
     }
 
-    public static void open(String url) {
+    /** Reports a page that no browser opened, so that the library stops waiting for it. */
+    public static void open(String url, Reports reports) {
         if (!isWebAddress(url)) {
             Console.say("Only http and https pages are opened.");
+            reports.report(Reports.WEB_PAGE, Reports.FAILED);
             return;
         }
         Background.run(() -> {
+            if (launch(url)) return;
             // The query may be signed with the player's password, and stays off the console.
-            if (!launch(url)) Console.say("No browser (xdg-open) could open " + url.split("\\?", 2)[0]);
+            Console.say("No browser (xdg-open) could open " + url.split("\\?", 2)[0]);
+            reports.report(Reports.WEB_PAGE, Reports.FAILED);
         });
     }
 

@@ -11,6 +11,7 @@ public interface Reports {
     int CODE_CHECKED = 993;
     int CODE_SENT = 994;
     int SHARED = 995;
+    int WEB_PAGE = 997;
     int PACKAGE_UPDATE = 999;
 
     int SUCCEEDED = 1;

@@ -48,7 +48,9 @@ TEST(Window, TheMouseIsATouchEscIsBackAndAnInterruptEndsCleanly) {
     EXPECT_EQ(Director::shared().runningScene(), nullptr);
 }
 
-/// Presses F11 twice, and notes after each whether the window fills the screen, and the shape of the view.
+/// Presses F11 twice, and notes after each whether the window fills the screen, and the shape of the view when it does.
+/// SDL's dummy driver leaves a window that comes back from the full screen at the screen's size, as no desktop does:
+/// the window that the player gets back is seen on a real one, in tests/host.
 struct FullScreenProbe : Application {
     bool onLaunch() override {
         auto scene = std::make_unique<Scene>();
@@ -59,8 +61,8 @@ struct FullScreenProbe : Application {
         const auto note = [this] {
             const Size view = Director::shared().viewSize();
             const bool full = SDL_GetWindowFlags(SDL_GetWindowFromID(kOnlyWindow)) & SDL_WINDOW_FULLSCREEN;
-            seen.push_back(std::string(full ? "full " : "window ") + std::to_string(int(view.width)) + "x" +
-                           std::to_string(int(view.height)));
+            seen.push_back(full ? "full " + std::to_string(int(view.width)) + "x" + std::to_string(int(view.height))
+                                : "window");
         };
         scene->run(sequence(call(press), delay(0.1f), call(note), call(press), delay(0.1f), call(note),
                             call([] { std::raise(SIGINT); })));
@@ -77,8 +79,8 @@ TEST(Window, F11TogglesFullScreenAndTheViewFollows) {
     std::signal(SIGINT, SIG_DFL);
     FullScreenProbe probe;
     EXPECT_EQ(runInWindow(probe, {"test", 640, 400}), 0);
-    // The screen of SDL's dummy driver is 1024 x 768; it leaves the size of a window that comes back as it is.
-    EXPECT_THAT(probe.seen, testing::ElementsAre("full 1280x960", "window 1280x960"));
+    // The screen of SDL's dummy driver is 1024 x 768.
+    EXPECT_THAT(probe.seen, testing::ElementsAre("full 1280x960", "window"));
 }
 
 void pushClick(int x, int y) {

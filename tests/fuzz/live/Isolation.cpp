@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "engine/scene/Director.h"
 #include "tests/fuzz/Targets.h"
 
 // The bounds of the section in which the compiler counts each edge of the program.
@@ -18,17 +19,23 @@ extern "C" char __start___sancov_cntrs[], __stop___sancov_cntrs[];
 namespace fuzz {
 namespace {
 
-/// Processor time, as a busy machine must not look like a hang.
+/// Processor time, as a busy machine must not look like a hang. A copy that waits for ever uses none, so it has a limit
+/// on the clock too, which ends it before libFuzzer's own limit ends this process and leaves the copy behind.
 constexpr rlim_t kMostSeconds = 10;
+constexpr unsigned kMostWaitingSeconds = 45;
 constexpr long kMostGrowthKB = 768 << 10;
 
+void overrun(int /*signal*/) {
+    __sanitizer_print_stack_trace();
+    require(false, "an input is done in time");
+}
+
 void limitTime() {
-    std::signal(SIGXCPU, [](int) {
-        __sanitizer_print_stack_trace();
-        require(false, "an input is done in time");
-    });
+    std::signal(SIGXCPU, overrun);
+    std::signal(SIGALRM, overrun);
     const rlimit limit{kMostSeconds, 2 * kMostSeconds};
     setrlimit(RLIMIT_CPU, &limit);
+    alarm(kMostWaitingSeconds);
 }
 
 }  // namespace
@@ -37,6 +44,9 @@ void runIsolated(const std::function<void()>& work) {
     static const std::size_t size = __stop___sancov_cntrs - __start___sancov_cntrs;
     static void* const counters = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
 
+    // The copy has none of the other threads. Whatever lock the background thread held as it was made would be held
+    // in the copy for ever: the mailbox's, or the fonts' while it opens one.
+    engine::Director::shared().finishBackgroundWork();
     const pid_t copy = fork();
     require(copy >= 0, "a process can be started");
     if (copy == 0) {

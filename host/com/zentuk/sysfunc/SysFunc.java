@@ -109,10 +109,13 @@ public final class SysFunc implements Reports {
         Console.say(title + ": " + text);
     }
 
-    /** There is no web view: pages open in the browser, which does its own closing, refreshing and going back. */
+    /**
+     * There is no web view: pages open in the browser, which does its own closing, refreshing and going back. A page
+     * that none opens is reported as a web page with the index FAILED.
+     */
     public static void WebInvoke_toJava(
         String url, String name, int width, int height, int style, int tag, int left, int top, int action) {
-        if (action == WEB_OPEN_BROWSER || action == WEB_SHOW_PAGE) Browser.open(url);
+        if (action == WEB_OPEN_BROWSER || action == WEB_SHOW_PAGE) Browser.open(url, host);
     }
 
     public static int WebViewGoBack() {
