@@ -2,13 +2,18 @@
 
 #include <SDL.h>
 
+#include "engine/base/Clock.h"
+
 namespace engine {
 
 Surface Texture::pixels(float density) const {
     Surface madeAhead = std::move(m_pHandedOver);
     if (madeAhead && m_handedOverDensity == density) return madeAhead;
     dropAhead();
+    const std::chrono::microseconds start = threadCpuTime();
     Surface made = make(density);
+    ++s_madeInFrames.count;
+    s_madeInFrames.cpuTime += threadCpuTime() - start;
     if (!made) reportDamage();
     return made;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 #include "engine/scene/Geometry.h"
@@ -13,6 +14,13 @@ struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const;
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+/// The pixels that frames have had to make themselves, as none were made ahead at that density.
+struct MadeInFrames {
+    int count = 0;
+    /// Of the engine's thread.
+    std::chrono::microseconds cpuTime{};
+};
 
 /// A picture that knows its size and can make its pixels on demand. It holds none itself: a painter asks for them when
 /// it first draws the picture, and drops them when it has not for a while. They may have been made ahead, on the
@@ -36,6 +44,9 @@ public:
 
     /// Whether a scene that is still about keeps it ready to show, so that its pixels stay made while it is not shown.
     virtual bool isKept() const { return false; }
+
+    /// Since the process began.
+    static MadeInFrames madeInFrames() { return s_madeInFrames; }
 
 protected:
     /// Called on any thread, so it may read only what no thread changes. Reports nothing.
@@ -65,6 +76,8 @@ private:
     mutable std::shared_ptr<Ahead> m_pAhead;
     mutable Surface m_pHandedOver;
     mutable float m_handedOverDensity = 0;
+    /// The engine's thread only.
+    static inline MadeInFrames s_madeInFrames;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;
