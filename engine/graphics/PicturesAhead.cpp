@@ -1,6 +1,7 @@
 #include "engine/graphics/PicturesAhead.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Picture.h"
@@ -43,10 +44,21 @@ void PicturesAhead::addFile(std::string_view file, const Node& holder) {
     addFile(file, Vec2{toWorld.a, toWorld.b}.length());
 }
 
+// A survey draws on a canvas of one pixel per unit, so a mark's scale is that of its node, wherever the node lies.
+// A texture that several nodes draw is made once, at the density of the largest.
 void PicturesAhead::addDrawnBy(const Node& root) {
     Canvas canvas = Canvas::survey();
     root.survey(canvas);
-    for (const Mark& mark : canvas.takeMarks()) add(mark.texture);
+    std::vector<std::pair<TexturePtr, float>> drawn;
+    std::map<const Texture*, std::size_t> places;
+    for (const Mark& mark : canvas.takeMarks()) {
+        if (!mark.texture) continue;
+        const auto [place, isNew] = places.try_emplace(mark.texture.get(), drawn.size());
+        if (isNew) drawn.emplace_back(mark.texture, 0);
+        float& scale = drawn[place->second].second;
+        scale = std::max(scale, mark.drawnScale());
+    }
+    for (const auto& [texture, scale] : drawn) add(texture, scale);
 }
 
 // A picture that nothing keeps ahead any more drops pixels that were never shown, and any still on their way.

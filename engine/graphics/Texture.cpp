@@ -18,15 +18,17 @@ Surface Texture::pixels(float density) const {
     return made;
 }
 
-bool Texture::isAhead(float density) const {
-    return m_pHandedOver ? m_handedOverDensity == density : m_pAhead && m_pAhead->density == density;
+float Texture::densityAhead() const {
+    return m_pHandedOver ? m_handedOverDensity : m_pAhead ? m_pAhead->density : 0;
 }
 
-void Texture::handOver(const Ahead& ahead, Surface pixels) const {
-    if (&ahead != m_pAhead.get() || !ahead.wanted) return;
+bool Texture::handOver(const Ahead& ahead, Surface pixels) const {
+    if (&ahead != m_pAhead.get() || !ahead.wanted) return false;
     m_pAhead.reset();
     m_pHandedOver = std::move(pixels);
     m_handedOverDensity = ahead.density;
+    m_dwHandedOverAt = tickCount();
+    return m_pHandedOver != nullptr;
 }
 
 void Texture::dropAhead() const {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "engine/scene/Geometry.h"
@@ -24,7 +25,8 @@ struct MadeInFrames {
 
 /// A picture that knows its size and can make its pixels on demand. It holds none itself: a painter asks for them when
 /// it first draws the picture, and drops them when it has not for a while. They may have been made ahead, on the
-/// background thread (`TextureCache::decodeAhead`); then they wait here until they are asked for.
+/// background thread (`TextureCache::decodeAhead`); then they wait here until they are asked for, or for as long as
+/// shown pixels are kept.
 class Texture {
 public:
     explicit Texture(Size size) : m_size(size) {}
@@ -41,6 +43,10 @@ public:
     /// 32-bit ARGB pixels at a density that `densityFor` gave; null when the picture is damaged. Those made ahead when
     /// they have that density, else made now, and then any still on their way are dropped. On the engine's thread.
     Surface pixels(float density) const;
+
+    /// The density of the pixels made ahead and not yet taken, or on their way; 0 when there are none. On the engine's
+    /// thread.
+    float densityAhead() const;
 
     /// Whether a scene that is still about keeps it ready to show, so that its pixels stay made while it is not shown.
     virtual bool isKept() const { return false; }
@@ -65,10 +71,8 @@ private:
         std::atomic<bool> wanted = true;
     };
 
-    /// Whether the pixels at that density are made ahead, or on their way.
-    bool isAhead(float density) const;
-    /// Takes the pixels of `ahead`, unless it has been dropped.
-    void handOver(const Ahead& ahead, Surface pixels) const;
+    /// Takes the pixels of `ahead`, unless it has been dropped; says whether there were any to take.
+    bool handOver(const Ahead& ahead, Surface pixels) const;
     void dropAhead() const;
 
     Size m_size;
@@ -76,6 +80,7 @@ private:
     mutable std::shared_ptr<Ahead> m_pAhead;
     mutable Surface m_pHandedOver;
     mutable float m_handedOverDensity = 0;
+    mutable std::uint32_t m_dwHandedOverAt = 0;
     /// The engine's thread only.
     static inline MadeInFrames s_madeInFrames;
 };
