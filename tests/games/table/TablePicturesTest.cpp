@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "engine/base/Files.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/window/Offscreen.h"
+#include "framework/scene/SceneFlow.h"
 #include "runtime/session/GameKinds.h"
 #include "tests/journeys/Journey.h"
 
@@ -22,6 +24,9 @@ constexpr int kFramesBetweenPaintings = 4;
 /// is then a missing file, and fails the test.
 struct Case {
     int kind;
+    SCENEID scene;
+    /// One that an animation of the hand loads while it plays.
+    std::string_view animation;
     int width;
     int height;
 };
@@ -52,7 +57,10 @@ protected:
             if (!file.is_regular_file() || (ending != ".png" && ending != ".jpg")) continue;
             const fs::path copy = writable / kUpdatedPictures / fs::relative(file.path(), package);
             fs::create_directories(copy.parent_path());
-            fs::copy_file(file.path(), copy);
+            // A link is as good as a copy, as long as it is only deleted.
+            std::error_code notOnOneDisk;
+            fs::create_hard_link(file.path(), copy, notOnOneDisk);
+            if (notOnOneDisk) fs::copy_file(file.path(), copy);
         }
     }
 
@@ -101,13 +109,30 @@ TEST_P(TablePictures, AHandIsDrawnFromPicturesMadeAhead) {
     if (const char* folder = std::getenv("HALL_SHOTS")) {
         m_screen.savePng(fmt::format("{}/pictures-{}-{}x{}.png", folder, table.kind, table.width, table.height));
     }
+
+    // Once the table is left nothing holds its pictures: the next to load one reads a file again, now the package's.
+    engine::TextureCache& pictures = engine::TextureCache::shared();
+    const engine::TexturePtr whileOpen = pictures.open(table.animation);
+    ISceneFlow::goScene(table.scene, SCENE_BASE);
+    untilScene(SCENE_BASE);
+    EXPECT_NE(pictures.open(table.animation), whileOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TablePictures, testing::ValuesIn([] {
                              std::vector<Case> cases;
-                             for (const int kind : {kKindMain, kKindThree, kKindSY, kKindTS, kKindBull}) {
-                                 cases.push_back({kind, 1280, 720});
-                                 cases.push_back({kind, 2560, 1440});
+                             const Case kTables[] = {
+                                 {kKindMain, SCENE_MAIN, "sheet/animation/Bobm.png"},
+                                 {kKindThree, SCENE_DAGONG3, "sheet/animation/baozi.png"},
+                                 {kKindSY, SCENE_DAGONG_SY, "sheet/animation/Bobm.png"},
+                                 {kKindTS, SCENE_DAGONG_TS, "sheet/animation/Bobm.png"},
+                                 {kKindBull, SCENE_DOUNIU, "sheet/animation/win.png"},
+                             };
+                             for (Case table : kTables) {
+                                 for (const auto [width, height] : {std::pair{1280, 720}, std::pair{2560, 1440}}) {
+                                     table.width = width;
+                                     table.height = height;
+                                     cases.push_back(table);
+                                 }
                              }
                              return cases;
                          }()),
