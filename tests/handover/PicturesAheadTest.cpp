@@ -1,3 +1,4 @@
+#include <functional>
 #include <future>
 
 #include "engine/base/Clock.h"
@@ -7,6 +8,9 @@
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/CheckBox.h"
+#include "engine/widgets/LoadingBar.h"
 #include "engine/window/Offscreen.h"
 #include "tests/engine/Stage.h"
 
@@ -172,6 +176,60 @@ TEST_F(PicturesAheadTest, PicturesAreMadeAheadAtTheDensityThatTheScreenAndTheirN
         big.draw();
         const float screenScale = static_cast<float>(width) / 1280;
         EXPECT_EQ(big.pixel(static_cast<int>(8 * screenScale), height - 1 - static_cast<int>(8 * screenScale)), colour);
+        EXPECT_THAT(takeMissing(), IsEmpty());
+        table.removeFromParent();
+        director.step();
+    }
+}
+
+// A look that a widget takes only later, pressed, disabled, ticked or filled, is made ahead with the one it shows.
+TEST_F(PicturesAheadTest, EveryLookThatAWidgetMayTakeIsMadeAhead) {
+    const struct {
+        std::string_view widget;
+        std::function<std::function<void()>(Node&)> build;
+    } kWidgets[] = {
+        {"a disabled button",
+         [](Node& table) {
+             Button& button = table.add<Button>("card.png");
+             button.setDisabledImage("look.png");
+             return [&button] { button.setBright(false); };
+         }},
+        {"a pressed button",
+         [](Node& table) {
+             Button& button = table.add<Button>("card.png");
+             button.setPressedImage("look.png");
+             return [&button] { button.setHighlighted(true); };
+         }},
+        {"a ticked box",
+         [](Node& table) {
+             CheckBox& box = table.add<CheckBox>();
+             box.setImage("card.png");
+             box.setMarkImage("look.png");
+             return [&box] { box.setSelected(true); };
+         }},
+        {"a filled bar",
+         [](Node& table) {
+             LoadingBar& bar = table.add<LoadingBar>();
+             bar.setImage("look.png");
+             return [&bar] { bar.setPercent(100); };
+         }},
+    };
+    writePicture("card.png", 64, 64, {kRed});
+    for (const auto& [widget, build] : kWidgets) {
+        SCOPED_TRACE(widget);
+        writePicture("look.png", 64, 64, {kBlue});
+        Node& table = scene.add();
+        const std::function<void()> change = build(table);
+        PicturesAhead ahead(table);
+        ahead.addDrawnBy(table);
+        deliver();
+        removeFile("look.png");
+
+        change();
+        table.setPosition({8, 8});
+        director.markDirty();
+        screen.draw();
+        EXPECT_EQ(screen.pixel(16, 719 - 16), kBlue);
         EXPECT_THAT(takeMissing(), IsEmpty());
         table.removeFromParent();
         director.step();
