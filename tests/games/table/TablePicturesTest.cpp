@@ -17,11 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kUpdatedPictures[] = "dgRes";
-constexpr int kFramesBetweenPaintings = 4;
 
-/// A hand at a table of the practice server on a screen of some size, with every picture of the package taken from an
-/// update that is deleted once the table is built. What a frame decodes itself, rather than what the table made ahead,
-/// is then a missing file, and fails the test.
 struct Case {
     int kind;
     SCENEID scene;
@@ -31,6 +27,9 @@ struct Case {
     int height;
 };
 
+/// A hand at a table of the practice server on a screen of some size, with every picture of the package taken from an
+/// update that is deleted once the table is built. What a frame decodes itself, rather than what the table made ahead,
+/// is then a missing file, and fails the test.
 class TablePictures : public Journey, public testing::WithParamInterface<Case> {
 protected:
     static constexpr std::uint32_t kLongestHand = 20 * 60'000;
