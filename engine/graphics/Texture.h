@@ -49,7 +49,7 @@ public:
     float densityAhead() const;
 
     /// Whether a scene that is still about keeps it ready to show, so that its pixels stay made while it is not shown.
-    virtual bool isKept() const { return false; }
+    bool isKept() const { return m_iKeepers > 0; }
 
     /// Since the process began.
     static MadeInFrames madeInFrames() { return s_madeInFrames; }
@@ -81,6 +81,8 @@ private:
     mutable Surface m_pHandedOver;
     mutable float m_handedOverDensity = 0;
     mutable std::uint32_t m_dwHandedOverAt = 0;
+    /// The scenes that keep it ahead (`PicturesAhead`).
+    mutable int m_iKeepers = 0;
     /// The engine's thread only.
     static inline MadeInFrames s_madeInFrames;
 };

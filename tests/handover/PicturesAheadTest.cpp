@@ -237,15 +237,22 @@ TEST_F(PicturesAheadTest, EveryLookThatAWidgetMayTakeIsMadeAhead) {
 }
 
 // Pixels made for a hidden node and never shown are freed as shown ones are, 5 s after: a panel filled while hidden
-// does not hold them while it stays hidden. A picture that a scene keeps ahead stays.
+// does not hold them while it stays hidden. A text that a scene keeps ahead, as one of its layout, stays.
 TEST_F(PicturesAheadTest, TextsMadeAheadForHiddenNodesAreFreedAsShownOnesAre) {
     VirtualClock clock;
     useClock(&clock);
-    for (const auto& [seconds, madeWhenShown] : {std::pair{4.0, 0}, std::pair{6.0, 1}}) {
-        SCOPED_TRACE(seconds);
+    const struct {
+        double seconds;
+        bool keptByTheScene;
+        int madeWhenShown;
+    } kCases[] = {{4, false, 0}, {6, false, 1}, {6, true, 0}};
+    for (const auto& [seconds, keptByTheScene, madeWhenShown] : kCases) {
+        SCOPED_TRACE(testing::Message() << seconds << " s, kept " << keptByTheScene);
         Node& panel = scene.add();
         panel.setVisible(false);
         panel.add<Label>("", 20).setText("公告：今晚八点维护，请提前下线。");
+        PicturesAhead ahead(panel);
+        if (keptByTheScene) ahead.addDrawnBy(panel);
         deliver();
         for (double waited = 0; waited < seconds; waited += 0.5) {
             clock.advance(0.5);
