@@ -1,21 +1,28 @@
-// table-bench KIND
+// table-bench KIND [--size WxH]
 //
-// Enters a room of that game kind, plays a seeded hand, and prints a line for each frame from the entry on: the
-// microseconds of its own work, and those of painting it. The own work is the tap, if there is one, the messages,
-// the update, the sounds and the walk over the tree. Both are this thread's CPU time, without the practice server's.
+// Enters a room of that game kind, plays a seeded hand on a screen of that size (1280 x 720 without one), and prints a
+// line for each frame from the entry on: the microseconds of its own work, of decoding, and of rasterising. The own
+// work is the tap, if there is one, the messages, the update, the sounds and the walk over the tree. Decoding is every
+// picture and text that the frame made itself, as none was made ahead. Rasterising is the rest of painting it. All
+// three are this thread's CPU time, without the practice server's or the background thread's.
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/base/Clock.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Painter.h"
 #include "engine/window/Offscreen.h"
 #include "framework/scene/GameEntry.h"
 #include "tools/drive/Client.h"
+#include "tools/drive/Error.h"
+#include "tools/drive/Options.h"
 #include "tools/drive/Screen.h"
 
 namespace {
@@ -32,12 +39,9 @@ constexpr std::string_view kButtons[] = {"btn_ready",   "btn_donotHard", "btn_op
                                          "btn_buqiang", "btn_10bei",     "btn_pinyipin"};
 
 long microsecondsFor(auto&& work) {
-    timespec start{};
-    timespec end{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    const std::chrono::microseconds start = threadCpuTime();
     work();
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
-    return (end.tv_sec - start.tv_sec) * 1'000'000 + (end.tv_nsec - start.tv_nsec) / 1000;
+    return (threadCpuTime() - start).count();
 }
 
 void pressAButton() {
@@ -50,7 +54,7 @@ void pressAButton() {
 
 class TimedClient {
 public:
-    TimedClient() {
+    explicit TimedClient(const drive::Options& options) : m_client(options), m_screen(options.width, options.height) {
         useAudioDevice(m_pSoundCard.get());
         m_client.launch();
         m_client.wait(kLoginMilliseconds);
@@ -67,16 +71,19 @@ private:
     void runFrame(const std::function<void()>& act) {
         Director& director = Director::shared();
         m_client.beginFrame();
+        Painter& painter = m_screen.painter();
         std::optional<Canvas> canvas;
         const long own = microsecondsFor([&] {
             if (act) act();
             director.step();
-            if (director.isDirty()) director.draw(canvas.emplace(kDesignSize, kDesignSize));
+            if (director.isDirty()) director.draw(canvas.emplace(director.viewSize(), painter.screenSize()));
         });
-        const long rasterising = microsecondsFor([&] {
-            if (canvas) m_screen.painter().paint(canvas->takeMarks(), 1);
+        const std::chrono::microseconds decodedBefore = Texture::madeInFrames().cpuTime;
+        const long painting = microsecondsFor([&] {
+            if (canvas) painter.paint(canvas->takeMarks(), director.screenScale());
         });
-        fmt::print("{} {}\n", own, rasterising);
+        const long decoding = (Texture::madeInFrames().cpuTime - decodedBefore).count();
+        fmt::print("{} {} {}\n", own, decoding, painting - decoding);
     }
 
     std::unique_ptr<AudioDevice> m_pSoundCard = makeMixerDevice();
@@ -87,11 +94,16 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        fmt::print(stderr, "usage: table-bench KIND\n");
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    drive::Options options;
+    try {
+        if (arguments.size() % 2 != 1) throw drive::Error("table-bench needs a game kind");
+        options = drive::parseOptions(std::span(arguments).subspan(1));
+    } catch (const drive::Error& error) {
+        fmt::print(stderr, "{}\nusage: table-bench KIND [--size WxH]\n", error.what());
         return EXIT_FAILURE;
     }
-    TimedClient client;
+    TimedClient client(options);
     client.runSecond([&] { enterPublicRoom(std::atoi(argv[1]), 0); });
     for (int second = 0; !drive::isShown("endPanel"); ++second) {
         if (second == kLongestHandSeconds) {

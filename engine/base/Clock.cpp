@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <string_view>
 
 namespace engine {
@@ -43,6 +44,13 @@ void useClock(const Clock* clock) {
 std::uint32_t tickCount() {
     if (g_pClock) return g_pClock->milliseconds();
     return systemMilliseconds() + systemOffset();
+}
+
+std::chrono::microseconds threadCpuTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) +
+           std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::nanoseconds(now.tv_nsec));
 }
 
 }  // namespace engine

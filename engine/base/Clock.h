@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace engine {
@@ -31,5 +32,8 @@ void useClock(const Clock* clock);
 /// The current reading of the process's clock, in milliseconds. With HALL_CLOCK=wrap in the environment, the system's
 /// clock starts two seconds before its readings wrap.
 std::uint32_t tickCount();
+
+/// The processor time that the calling thread has used, for measuring work rather than waiting.
+std::chrono::microseconds threadCpuTime();
 
 }  // namespace engine

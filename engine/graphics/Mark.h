@@ -30,6 +30,8 @@ struct Mark {
 
     /// All the screen pixels that the mark may touch, however it is rounded.
     Rect reach() const;
+    /// Screen pixels per unit of the area, along its width.
+    float drawnScale() const { return Vec2{toScreen.a, toScreen.b}.length(); }
 };
 
 /// What a frame shows, from back to front.

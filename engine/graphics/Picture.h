@@ -28,7 +28,6 @@ public:
 
     const std::string& name() const { return m_source.name; }
     float densityFor(float screenScale) const override;
-    bool isKept() const override { return m_iKeepers > 0; }
 
 private:
     friend class PicturesAhead;
@@ -37,8 +36,6 @@ private:
     void reportDamage() const override;
 
     const Source m_source;
-    /// The engine's thread only.
-    mutable int m_iKeepers = 0;
 };
 
 }  // namespace engine

@@ -24,8 +24,8 @@ public:
     PicturesAhead(const PicturesAhead&) = delete;
     PicturesAhead& operator=(const PicturesAhead&) = delete;
 
-    /// A texture that is no picture, such as a text, is made ahead too, but not kept. `drawnScale` is the most that
-    /// nodes will enlarge it; a picture added again at a larger one is made again.
+    /// A texture that is no picture, such as a text of the layout, is kept too. `drawnScale` is the most that nodes
+    /// will enlarge it; a texture added again at a larger one is made again.
     void add(const TexturePtr& texture, float drawnScale = 1);
     /// The picture of a sheet (a ".plist"), or of a picture file; taken from the caches when they have it.
     void addFile(std::string_view file, float drawnScale = 1);
@@ -35,11 +35,11 @@ public:
     void addDrawnBy(const Node& root);
     void clear();
 
-    std::size_t size() const { return m_vPictures.size(); }
+    std::size_t size() const { return m_vKept.size(); }
 
 private:
     NodeRef<> m_owner;
-    std::vector<std::shared_ptr<const Picture>> m_vPictures;
+    std::vector<TexturePtr> m_vKept;
 };
 
 }  // namespace engine

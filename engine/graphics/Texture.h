@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "engine/scene/Geometry.h"
@@ -14,9 +16,17 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+/// The pixels that frames have had to make themselves, as none were made ahead at that density.
+struct MadeInFrames {
+    int count = 0;
+    /// Of the engine's thread.
+    std::chrono::microseconds cpuTime{};
+};
+
 /// A picture that knows its size and can make its pixels on demand. It holds none itself: a painter asks for them when
 /// it first draws the picture, and drops them when it has not for a while. They may have been made ahead, on the
-/// background thread (`TextureCache::decodeAhead`); then they wait here until they are asked for.
+/// background thread (`TextureCache::decodeAhead`); then they wait here until they are asked for, or for as long as
+/// shown pixels are kept.
 class Texture {
 public:
     explicit Texture(Size size) : m_size(size) {}
@@ -34,8 +44,15 @@ public:
     /// they have that density, else made now, and then any still on their way are dropped. On the engine's thread.
     Surface pixels(float density) const;
 
+    /// The density of the pixels made ahead and not yet taken, or on their way; 0 when there are none. On the engine's
+    /// thread.
+    float densityAhead() const;
+
     /// Whether a scene that is still about keeps it ready to show, so that its pixels stay made while it is not shown.
-    virtual bool isKept() const { return false; }
+    bool isKept() const { return m_iKeepers > 0; }
+
+    /// Since the process began.
+    static MadeInFrames madeInFrames() { return s_madeInFrames; }
 
 protected:
     /// Called on any thread, so it may read only what no thread changes. Reports nothing.
@@ -54,10 +71,8 @@ private:
         std::atomic<bool> wanted = true;
     };
 
-    /// Whether the pixels at that density are made ahead, or on their way.
-    bool isAhead(float density) const;
-    /// Takes the pixels of `ahead`, unless it has been dropped.
-    void handOver(const Ahead& ahead, Surface pixels) const;
+    /// Takes the pixels of `ahead`, unless it has been dropped; says whether there were any to take.
+    bool handOver(const Ahead& ahead, Surface pixels) const;
     void dropAhead() const;
 
     Size m_size;
@@ -65,6 +80,11 @@ private:
     mutable std::shared_ptr<Ahead> m_pAhead;
     mutable Surface m_pHandedOver;
     mutable float m_handedOverDensity = 0;
+    mutable std::uint32_t m_dwHandedOverAt = 0;
+    /// The scenes that keep it ahead (`PicturesAhead`).
+    mutable int m_iKeepers = 0;
+    /// The engine's thread only.
+    static inline MadeInFrames s_madeInFrames;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

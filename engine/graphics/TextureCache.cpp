@@ -34,7 +34,8 @@ void TextureCache::decodeAhead(const TexturePtr& texture, NodeRef<> owner, std::
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const float screenScale = Director::shared().screenScale();
     const float density = texture ? UploadedTextures::densityToShow(*texture, drawnScale, screenScale) : 1;
-    if (texture && !done && texture->isAhead(density)) return;
+    // Denser pixels serve a smaller drawing too.
+    if (texture && !done && texture->densityAhead() >= density) return;
     std::shared_ptr<Texture::Ahead> ahead;
     if (texture) {
         texture->dropAhead();
@@ -53,7 +54,9 @@ void TextureCache::decodeAhead(const TexturePtr& texture, NodeRef<> owner, std::
             Director::shared().post([weak, ahead, pixels, tried, node = std::move(node), callback = std::move(report)] {
                 const auto held = weak.lock();
                 const bool damaged = held && tried && !*pixels;
-                if (held) held->handOver(*ahead, node || held->isKept() ? std::move(*pixels) : nullptr);
+                if (held && held->handOver(*ahead, node || held->isKept() ? std::move(*pixels) : nullptr)) {
+                    shared().m_vMadeAhead.emplace_back(held);
+                }
                 pixels->reset();
                 if (!node || !callback) return;
                 if (damaged) held->reportDamage();
@@ -95,6 +98,16 @@ void TextureCache::findMadeAhead(const std::function<bool(const TexturePtr&, flo
         if (picture && picture->isKept() && picture->m_pHandedOver && take(picture, picture->m_handedOverDensity))
             return;
     }
+}
+
+void TextureCache::dropUnshownAhead(std::uint32_t now, std::uint32_t idleMilliseconds) {
+    std::erase_if(m_vMadeAhead, [&](const std::weak_ptr<const Texture>& weak) {
+        const TexturePtr texture = weak.lock();
+        if (!texture || !texture->m_pHandedOver) return true;
+        if (texture->isKept() || now - texture->m_dwHandedOverAt <= idleMilliseconds) return false;
+        texture->dropAhead();
+        return true;
+    });
 }
 
 TexturePtr TextureCache::find(std::string_view name) const {

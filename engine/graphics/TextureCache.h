@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/Texture.h"
 #include "engine/scene/NodeRef.h"
@@ -48,6 +50,9 @@ public:
 
     /// Offers `take` the pictures kept ahead whose pixels wait to be taken, with their density, until it says true.
     void findMadeAhead(const std::function<bool(const TexturePtr&, float)>& take);
+    /// Frees the pixels made ahead more than that long ago that still wait to be shown, unless a scene keeps their
+    /// texture ahead: a text made for a hidden node lasts no longer than one shown.
+    void dropUnshownAhead(std::uint32_t now, std::uint32_t idleMilliseconds);
 
 private:
     friend class PicturesAhead;
@@ -58,6 +63,8 @@ private:
     std::map<std::string, TexturePtr, std::less<>> m_textures;
     /// By file name, the pictures that scenes keep ahead.
     std::map<std::string, std::weak_ptr<const Picture>, std::less<>> m_kept;
+    /// Those whose pixels have been made ahead, which may wait still.
+    std::vector<std::weak_ptr<const Texture>> m_vMadeAhead;
 };
 
 }  // namespace engine

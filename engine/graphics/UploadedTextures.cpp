@@ -1,5 +1,6 @@
 #include "engine/graphics/UploadedTextures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Clock.h"
@@ -21,7 +22,8 @@ float UploadedTextures::densityToShow(const Texture& texture, float drawnScale, 
     return texture.densityFor(drawnScale > kEnlargedAbove ? 2 * screenScale : screenScale);
 }
 
-// A texture that a node enlarges gets denser pixels, and keeps them until they are freed.
+// A texture that a node enlarges gets denser pixels, and keeps them until they are freed. So does one whose pixels
+// were made ahead for a node that enlarges it, wherever it is drawn first.
 bool UploadedTextures::prepare(const Marks& marks, float screenScale) {
     const std::uint32_t now = tickCount();
     ++m_iFrame;
@@ -31,15 +33,16 @@ bool UploadedTextures::prepare(const Marks& marks, float screenScale) {
     for (const Mark& mark : marks) {
         if (!mark.texture) continue;
         Entry& entry = m_entries[mark.texture.get()];
-        const float drawnScale = Vec2{mark.toScreen.a, mark.toScreen.b}.length() / screenScale;
-        const bool enlarged = entry.enlarged || drawnScale > kEnlargedAbove;
-        const float density = mark.texture->densityFor(enlarged ? 2 * screenScale : screenScale);
+        const bool enlarged = entry.enlarged || mark.drawnScale() / screenScale > kEnlargedAbove;
+        const float wanted = mark.texture->densityFor(enlarged ? 2 * screenScale : screenScale);
+        const float density =
+            std::max({wanted, mark.texture->densityAhead(), entry.pixels && !entry.shown ? entry.density : 0});
         densityChanged |= entry.pixels && entry.shown && entry.density != density;
         if (entry.density != density) {
             entry = upload(mark.texture, density);
             uploaded = true;
         }
-        entry.enlarged = enlarged;
+        entry.enlarged = enlarged || density > wanted;
         entry.shown = true;
         entry.lastShown = now;
     }
@@ -49,6 +52,7 @@ bool UploadedTextures::prepare(const Marks& marks, float screenScale) {
         const TexturePtr texture = item.second.source.lock();
         return !texture || !texture->isKept();
     });
+    TextureCache::shared().dropUnshownAhead(now, kIdleMilliseconds);
     for (auto& [texture, entry] : m_entries) {
         std::erase_if(entry.stretched,
                       [this](const auto& item) { return m_iFrame - item.second.lastUse > kIdleFramesWhenStretched; });

@@ -67,7 +67,9 @@ void BitmapLabel::layOut() {
     setSize({std::max(width, pen), m_pFont->height});
 }
 
+// Any text may come, so a survey learns of the font's picture even while there is none.
 void BitmapLabel::draw(Canvas& canvas) const {
+    if (canvas.isSurvey() && m_vGlyphs.empty() && m_pFont) canvas.drawTexture(m_pFont->texture, {}, {});
     for (const PlacedGlyph& glyph : m_vGlyphs) canvas.drawTexture(m_pFont->texture, glyph.source, glyph.area);
 }
 

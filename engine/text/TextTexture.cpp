@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/graphics/Pixels.h"
 #include "engine/text/SystemFont.h"
@@ -36,24 +37,54 @@ struct Ink {
         for (int y = std::max(0, -place.y); y < std::min(place.h, height - place.y); ++y) {
             const std::uint8_t* from = source + std::ptrdiff_t{y} * pitch;
             std::uint8_t* to = coverage.data() + std::ptrdiff_t{place.y + y} * width;
+            std::uint8_t* row = to + place.x;
+            if (strength == 255) {
+                // Most of a thick pen is at full strength, and this loop the processor does many pixels at a time.
+                for (int x = firstColumn; x < endColumn; ++x) row[x] = std::max(row[x], from[x]);
+                continue;
+            }
             for (int x = firstColumn; x < endColumn; ++x) {
                 const int value = from[x] * strength / 255;
-                if (value > to[place.x + x]) to[place.x + x] = static_cast<std::uint8_t>(value);
+                if (value > row[x]) row[x] = static_cast<std::uint8_t>(value);
             }
         }
     }
 
-    /// The ink as a round pen of that radius would trace it.
+    /// The ink as a round pen of that radius would trace it. Only the rectangle that has ink is traced.
     Ink thickened(float radius) const {
         Ink thick(width, height);
+        const SDL_Rect inked = inkedPart();
+        const std::uint8_t* source = coverage.data() + std::ptrdiff_t{inked.y} * width + inked.x;
         const int reach = static_cast<int>(std::ceil(radius));
         for (int y = -reach; y <= reach; ++y) {
             for (int x = -reach; x <= reach; ++x) {
                 const float strength = std::min(1.0f, radius + 1 - static_cast<float>(std::hypot(x, y)));
-                if (strength > 0) thick.add(coverage.data(), width, {x, y, width, height}, whole(strength * 255));
+                if (strength > 0) {
+                    thick.add(source, width, {inked.x + x, inked.y + y, inked.w, inked.h}, whole(strength * 255));
+                }
             }
         }
         return thick;
+    }
+
+    /// The smallest rectangle outside which there is no ink.
+    SDL_Rect inkedPart() const {
+        int left = width;
+        int right = 0;
+        int top = height;
+        int bottom = 0;
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* row = coverage.data() + std::ptrdiff_t{y} * width;
+            const auto first = std::find_if(row, row + width, [](std::uint8_t value) { return value > 0; });
+            if (first == row + width) continue;
+            const auto last = std::find_if(std::make_reverse_iterator(row + width), std::make_reverse_iterator(first),
+                                           [](std::uint8_t value) { return value > 0; });
+            left = std::min(left, static_cast<int>(first - row));
+            right = std::max(right, static_cast<int>(last.base() - row));
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
+        return right > left ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
     }
 
     int width;

@@ -22,7 +22,13 @@ void Button::arrange() {
     m_title.setText(text());
 }
 
+// A survey learns of every look that the button may take.
 void Button::draw(Canvas& canvas) const {
+    if (canvas.isSurvey()) {
+        for (const SpriteFrame* look : {&m_pressedFrame, &m_disabledFrame}) {
+            if (*look) canvas.drawFrame(*look, Rect::of(size()), insets());
+        }
+    }
     const bool isDown = isPressed() || m_bHighlighted;
     const SpriteFrame& ownLook = !isBright() ? m_disabledFrame : isDown ? m_pressedFrame : frame();
     const Color tint = ownLook ? kWhite : isDown ? shade() * kPressedShade : shade();

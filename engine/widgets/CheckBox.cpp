@@ -10,9 +10,10 @@ void CheckBox::onTouch(TouchPhase phase, const Touch&) {
     emit(m_bSelected ? WidgetEvent::Selected : WidgetEvent::Unselected);
 }
 
+// A survey learns of the mark while it is off too.
 void CheckBox::draw(Canvas& canvas) const {
     Widget::draw(canvas);
-    if (!m_bSelected) return;
+    if (!m_bSelected && !canvas.isSurvey()) return;
     const float stretch = frame() ? size().height / frame().rect.height : 1;
     const Canvas::Scope asTheBox(canvas, {.a = stretch, .d = stretch}, shade());
     drawCentred(canvas, m_mark, size().centre() / stretch);

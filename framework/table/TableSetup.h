@@ -6,8 +6,6 @@
 
 #include "engine/scene/Geometry.h"
 
-inline constexpr std::string_view kSmallCardSheet = "sheet/smallCard.plist";
-
 /// What the common table must know of a game. The defaults are those of the climbing games.
 struct TableSetup {
     int kindId = 0;
@@ -16,7 +14,8 @@ struct TableSetup {
     std::string_view layout;
     std::string_view layoutReader = "DaGunSceneReader";
     /// Loaded before the layout, and unloaded when the table is left.
-    std::vector<std::string_view> sheets = {"sheet/bigCard.plist", kSmallCardSheet, "sheet/animation/clock.plist"};
+    std::vector<std::string_view> sheets = {"sheet/bigCard.plist", "sheet/smallCard.plist",
+                                            "sheet/animation/clock.plist"};
     /// The sheets and pictures that the table's animations load, each for as long as it plays.
     std::vector<std::string> showPictures;
 

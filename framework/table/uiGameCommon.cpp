@@ -33,23 +33,26 @@ bool uiGameCommon::OnCreate() {
     m_buttons.merge(commonButtons());
     m_buttons.merge(m_chatPanel.buttons());
 
-    decodeAhead();
-
     SysFunc::SaveIntData(stored::kHaveMusic, 1);
     musicUtils::PlayMusic(m_setup.music, true);
     musicUtils::SetVolume(m_setup.music, m_settings.musicVolume());
     return true;
 }
 
-// The cards, the animations and the panels of a hand are decoded now, behind the loading mark, and not in the frame
-// that first shows them.
+// The cards, the animations and the panels of a hand are decoded once the game has built all its parts, behind the
+// loading mark, and not in the frame that first shows them.
 void uiGameCommon::decodeAhead() {
     for (std::string_view sheet : m_setup.sheets) m_picturesAhead.addFile(sheet);
     for (const std::string& file : m_setup.showPictures) m_picturesAhead.addFile(file);
     m_picturesAhead.addDrawnBy(*this);
 }
 
+void uiGameCommon::decodeCardsAheadIn(std::string_view holder, uiCard::cardResourceType cards) {
+    m_picturesAhead.addFile(uiCard::sheetOf(cards), get(holder));
+}
+
 void uiGameCommon::onEnter() {
+    decodeAhead();
     ShowTextTip(true, "正在连接游戏服务器...");
     game_link::attach(m_ear);
     connect();

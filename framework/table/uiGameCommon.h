@@ -20,6 +20,7 @@
 #include "framework/table/TitleBar.h"
 #include "framework/table/uiMain.h"
 #include "framework/ui/jishiqi.h"
+#include "framework/ui/uiCard.h"
 #include "runtime/session/IGame.h"
 
 /// What all tables do alike: they load their resources, connect, log on and sit down, keep and show the players, chat,
@@ -136,8 +137,9 @@ protected:
     /// Goes back to the lobby of the player's own accord.
     void leaveRoom(bool tellServer);
     void openChat() { m_chatPanel.open(); }
-    /// What the table's creation has decoded ahead; a game adds what only it knows of.
-    engine::PicturesAhead& picturesAhead() { return m_picturesAhead; }
+    /// A node of the layout that the game fills with cards of that size only later: their sheet is decoded ahead at
+    /// the scale at which the node draws them.
+    void decodeCardsAheadIn(std::string_view holder, uiCard::cardResourceType cards);
 
 private:
     static constexpr int kHandRunning = 100;

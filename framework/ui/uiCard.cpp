@@ -9,6 +9,7 @@
 namespace {
 
 struct CardSheet {
+    const char* sheet;
     const char* frameFormat;
     const char* back;
     engine::Size size;
@@ -16,9 +17,9 @@ struct CardSheet {
 
 /// By cardResourceType.
 constexpr CardSheet kSheets[] = {
-    {"bigCard_%c%02d.png", "bigCard_e03.png", {118, 164}},
-    {"smallCard_%c%02d.png", "smallCard_e03.png", {23, 31}},
-    {"S_Card_%c%02d.png", "S_Card_e03.png", {39, 52}},
+    {"sheet/bigCard.plist", "bigCard_%c%02d.png", "bigCard_e03.png", {118, 164}},
+    {"sheet/smallCard.plist", "smallCard_%c%02d.png", "smallCard_e03.png", {23, 31}},
+    {"sheet/smallJiaoCard.plist", "S_Card_%c%02d.png", "S_Card_e03.png", {39, 52}},
 };
 
 constexpr int kRaiseTag = 1001;
@@ -59,6 +60,10 @@ engine::SpriteFrame uiCard::backFrame(cardResourceType type) {
 
 engine::Size uiCard::sizeOf(cardResourceType type) {
     return kSheets[type].size;
+}
+
+std::string_view uiCard::sheetOf(cardResourceType type) {
+    return kSheets[type].sheet;
 }
 
 void uiCard::setBackFace(bool back) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/graphics/Sprite.h"
 #include "framework/ui/PokerDef.h"
@@ -18,6 +19,8 @@ public:
     static engine::SpriteFrame getFrameByPorkType(PorkType card, cardResourceType type);
     static engine::SpriteFrame backFrame(cardResourceType type);
     static engine::Size sizeOf(cardResourceType type);
+    /// The sheet that holds the cards of that size.
+    static std::string_view sheetOf(cardResourceType type);
 
     PokerDef::Card getCardIndex() const { return m_card; }
     cardResourceType getCardResourceType() const { return m_resourceType; }

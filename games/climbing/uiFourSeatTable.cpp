@@ -21,6 +21,12 @@ uiFourSeatTable::uiFourSeatTable(TableStyle style, const Presentation& presentat
                                  uiCard::cardResourceType calledCardSize)
     : uiClimbingDialect(std::move(style), presentation, rules), m_calledCardSize(calledCardSize) {}
 
+bool uiFourSeatTable::OnCreate() {
+    if (!uiClimbingDialect::OnCreate()) return false;
+    decodeCardsAheadIn("JiaopaiNode", m_calledCardSize);
+    return true;
+}
+
 void uiFourSeatTable::onGameMessage(std::uint16_t sub, Payload payload) {
     using Self = uiFourSeatTable;
     switch (sub) {

@@ -27,6 +27,8 @@ protected:
         endHand(record);
     }
 
+    bool OnCreate() override;
+
 private:
     void onRoar(int chair, bool yes) final;
     void onTrust(int chair, bool on) final;

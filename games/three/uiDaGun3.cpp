@@ -37,7 +37,7 @@ bool uiDaGun3::OnCreate() {
 
     m_figures.showBaseScore(false);
     m_bottomCards.build(get("downCardsNode"));
-    picturesAhead().addFile(kSmallCardSheet, get("downCardsNode"));
+    decodeCardsAheadIn("downCardsNode", uiCard::CARD_RES_SMALL);
     return true;
 }
 
