@@ -1,8 +1,12 @@
 // The whole client against the practice server, a process of its own in real time, through a hostile proxy: slow
 // paths with stalls, and paths that go silent.
+//
+// A climbing hand takes two or three minutes of real time. With HALL_PROXY_SHORT=1 in the environment, as in the
+// sanitizers' run of CI, only its first moves are played.
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/base/TempFolder.h"
 #include "games/bull/ScoreConversion.h"
@@ -19,6 +23,11 @@ namespace {
 
 constexpr char kProxyHost[] = "127.0.0.2";
 constexpr std::uint32_t kSeed = 5;
+constexpr int kShortRunMoves = 4;
+
+bool isShortRun() {
+    return std::getenv("HALL_PROXY_SHORT") != nullptr;
+}
 
 /// A phone on a bad network: every read late by 150 to 600 ms, in writes of one to three bytes, and now and then
 /// nothing at all for a few seconds, 8 s towards the client.
@@ -111,6 +120,14 @@ TEST_P(SlowPath, AWholeHandHoldsOnOneLoginAndOneGameConnection) {
         shot("slow-bull-end");
         until("btn_buqiang", kLongestHand);
         EXPECT_EQ(text("player_1/txt_beans"), DouNiu::ScoreConversion(serverBalance()));
+    } else if (isShortRun()) {
+        until("btn_ready");
+        startHand();
+        for (int moves = 0; moves < kShortRunMoves; ++moves) {
+            until([this] { return isAskedToMove(); }, kLongestHand);
+            move();
+        }
+        wait(2'000);
     } else {
         until("btn_ready");
         playHand();
