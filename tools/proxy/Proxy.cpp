@@ -35,11 +35,11 @@ Proxy::~Proxy() {
 }
 
 void Proxy::cut(Cut cut) {
-    {
-        const std::scoped_lock lock(m_lock);
-        m_vCutsAsked.push_back(cut);
-    }
+    std::unique_lock lock(m_lock);
+    m_vCutsAsked.push_back(cut);
+    const std::uint64_t asked = ++m_iCutsAsked;
     wake();
+    m_cutsDone.wait(lock, [&] { return m_iCutsDone >= asked; });
 }
 
 std::size_t Proxy::connections(std::size_t route) const {
@@ -119,14 +119,21 @@ void Proxy::accept(std::size_t route) {
 
 void Proxy::takeCuts() {
     std::vector<Cut> asked;
+    std::uint64_t count = 0;
     {
         const std::scoped_lock lock(m_lock);
         asked.swap(m_vCutsAsked);
+        count = m_iCutsAsked;
     }
     for (const Cut cut : asked) {
         for (Link& link : m_links) link.cut(cut);
     }
     std::erase_if(m_links, [](const Link& link) { return link.isOver(); });
+    {
+        const std::scoped_lock lock(m_lock);
+        m_iCutsDone = count;
+    }
+    m_cutsDone.notify_all();
 }
 
 void Proxy::wake() const {

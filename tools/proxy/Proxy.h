@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <list>
 #include <mutex>
@@ -37,7 +38,8 @@ public:
     Proxy(const Proxy&) = delete;
     Proxy& operator=(const Proxy&) = delete;
 
-    /// Does that to every open connection. A muted one stays muted; connections made later are not touched.
+    /// Does that to every open connection, and returns once it is done. A muted one stays muted; connections made
+    /// later are not touched. Not for the log, which runs on the proxy's thread.
     void cut(Cut cut);
 
     /// How many connections have been made through the route of that index, and how many are open now.
@@ -59,7 +61,10 @@ private:
     std::list<Link> m_links;
 
     mutable std::mutex m_lock;
+    std::condition_variable m_cutsDone;
     std::vector<Cut> m_vCutsAsked;
+    std::uint64_t m_iCutsAsked = 0;
+    std::uint64_t m_iCutsDone = 0;
     std::vector<std::size_t> m_vConnections;
     std::size_t m_iOpen = 0;
 
