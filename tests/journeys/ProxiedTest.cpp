@@ -30,14 +30,20 @@ bool isShortRun() {
 }
 
 /// A phone on a bad network: every read late by 150 to 600 ms, in writes of one to three bytes, and now and then
-/// nothing at all for a few seconds, 8 s towards the client.
-proxy::Shape slowPath() {
+/// nothing at all for a few seconds. Towards the client the stalls last 8 s, and come that often.
+proxy::Shape slowPath(proxy::Span<proxy::Milliseconds> stallsEvery) {
     const proxy::Flow up{
         .delay = {150ms, 600ms}, .segment = {1, 3}, .gap = 1ms, .stallEvery = {20s, 40s}, .stall = {3s, 8s}};
     proxy::Flow down = up;
-    down.stallEvery = {15s, 25s};
+    down.stallEvery = stallsEvery;
     down.stall = {8s};
     return {up, down};
+}
+
+/// Late, and in small writes, but never still.
+proxy::Shape latePath() {
+    const proxy::Flow late{.delay = {150ms, 300ms}, .segment = {1, 3}, .gap = 1ms};
+    return {late, late};
 }
 
 /// A player whose client reaches the server only through the proxy. The server's own connections are the rooms'.
@@ -103,7 +109,7 @@ protected:
 
 class SlowPath : public Proxied, public testing::WithParamInterface<int> {
 protected:
-    void SetUp() override { startProxy(slowPath()); }
+    void SetUp() override { startProxy(slowPath({10s, 20s})); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SlowPath, testing::Values(kKindMain, kKindThree, kKindBull, kKindSY, kKindTS),
@@ -140,7 +146,7 @@ TEST_P(SlowPath, AWholeHandHoldsOnOneLoginAndOneGameConnection) {
 
 class SlowLobby : public Proxied {
 protected:
-    void SetUp() override { startProxy(slowPath()); }
+    void SetUp() override { startProxy(slowPath({4s, 8s})); }
 };
 
 /// The pages of the lobby that the login server fills, each until its rows have come.
@@ -181,13 +187,33 @@ TEST_F(SlowLobby, ItsPagesFillOnOneLoginConnection) {
     EXPECT_EQ(gameConnections(), 0u);
 }
 
+class CutPath : public Proxied, public testing::WithParamInterface<Cut> {
+protected:
+    void SetUp() override { startProxy(latePath()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Cuts, CutPath, testing::Values(Cut::kReset, Cut::kClose),
+                         [](const auto& test) { return std::string(test.param == Cut::kReset ? "Reset" : "Close"); });
+
+/// The game connection is reset or closed in the bids: the table says so, dials again, and the round goes on to the
+/// server's result.
+TEST_P(CutPath, TheBullRoundGoesOnOnANewConnection) {
+    untilScene(SCENE_BASE);
+    enter(kKindBull);
+    press("btn_ready");
+    until("btn_buqiang");
+    m_proxy->cut(GetParam());
+    until([this] { return std::ranges::count(texts(), "系统检测到您网络不稳定") > 0; });
+    playBullRound();
+    until("btn_buqiang", kLongestHand);
+    EXPECT_EQ(text("player_1/txt_beans"), DouNiu::ScoreConversion(serverBalance()));
+    EXPECT_EQ(gameConnections(), 2u);
+}
+
 /// A path that goes silent on command: it takes what the client writes, and passes nothing more either way.
 class Silence : public Proxied {
 protected:
-    void SetUp() override {
-        const proxy::Flow late{.delay = {150ms, 300ms}, .segment = {1, 3}, .gap = 1ms};
-        startProxy({late, late});
-    }
+    void SetUp() override { startProxy(latePath()); }
 
     /// Mutes the path, and gives the client's clock at that moment.
     std::uint32_t mute() {

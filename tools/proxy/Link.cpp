@@ -56,6 +56,10 @@ void Link::serve(const pollfd* watched, Clock::time_point now) {
         m_bDialling = !made;
         if (!m_bDialling) note("reached the server");
     }
+    // An error that a read would not find, as on a side that has already ended.
+    if (((watched[0].revents | (m_bDialling ? 0 : watched[1].revents)) & POLLERR) != 0) {
+        return finish(Cut::kReset, "a side has failed");
+    }
     if (hasWord(watched[0])) readFrom(upward(), now);
     if (!m_bDialling && hasWord(watched[1])) readFrom(downward(), now);
     applyFaults(now);
