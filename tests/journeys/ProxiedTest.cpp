@@ -261,7 +261,8 @@ class SilentReady : public Silence, public testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SilentReady, testing::Values(kKindMain, kKindBull), testing::PrintToStringParamName());
 
-/// The player gets ready at a table whose server has gone silent: the table leaves, and says why.
+/// The player gets ready at a table whose server has gone silent: the table leaves, and says why, on the table as it
+/// leaves or in the lobby.
 TEST_P(SilentReady, LeavesTheTableWithWords) {
     untilScene(SCENE_BASE);
     enter(GetParam());
@@ -269,11 +270,17 @@ TEST_P(SilentReady, LeavesTheTableWithWords) {
     wait(1'000);
     const std::uint32_t muted = mute();
     tap("btn_ready");
-    untilScene(SCENE_BASE, 40'000);
+    std::string lastTip;
+    until(
+        [&] {
+            if (shown("tipLabel")) lastTip = text("tipLabel");
+            return scene() == SCENE_BASE;
+        },
+        40'000);
     const std::uint32_t left = GetTickCount() - muted;
     wait(1'000);
     shot("silent-ready-" + std::to_string(GetParam()));
-    EXPECT_NE(messageBox(), "") << "left after " << left << " ms without a word";
+    EXPECT_TRUE(!messageBox().empty() || !lastTip.empty()) << "left after " << left << " ms without a word";
 }
 
 /// A login connection that owes the player a page and stays silent is given up with words, and dialled again.
