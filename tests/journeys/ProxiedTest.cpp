@@ -101,6 +101,7 @@ protected:
     }
 
     std::string messageBox() { return shown("msgBoxNode") ? text("msgBoxNode/lbl_msg") : ""; }
+    bool isOnScreen(std::string_view words) { return std::ranges::count(texts(), words) > 0; }
 
     engine::TempFolder m_folder;
     PracticeProcess m_server;
@@ -203,7 +204,7 @@ TEST_P(CutPath, TheBullRoundGoesOnOnANewConnection) {
     press("btn_ready");
     until("btn_buqiang");
     m_proxy->cut(GetParam());
-    until([this] { return std::ranges::count(texts(), "系统检测到您网络不稳定") > 0; });
+    until([this] { return isOnScreen("系统检测到您网络不稳定"); });
     playBullRound();
     until("btn_buqiang", kLongestHand);
     EXPECT_EQ(text("player_1/txt_beans"), DouNiu::ScoreConversion(serverBalance()));
@@ -220,7 +221,6 @@ protected:
         m_proxy->cut(Cut::kMute);
         return GetTickCount();
     }
-    bool isOnScreen(std::string_view words) { return std::ranges::count(texts(), words) > 0; }
 };
 
 class SilentTurn : public Silence, public testing::WithParamInterface<int> {};
