@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <string>
@@ -55,6 +56,10 @@ void listen(const Proxy::Options& options) {
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (std::ranges::count(arguments, "--help") > 0) {
+        fmt::print("{}\n", proxy::kUsage);
+        return EXIT_SUCCESS;
+    }
     Proxy::Options options;
     try {
         options = proxy::parseOptions(arguments);
