@@ -77,7 +77,7 @@ void Client::beginFrame(std::chrono::microseconds patience) {
     if (m_pPracticeServer) {
         m_pPracticeServer->poll();
     } else if (m_options.realTime) {
-        m_pacer.keepRealTime();
+        m_realPace.holdFrame();
     } else if (m_options.serverIsLive) {
         m_pacer.awaitServer(patience);
     }

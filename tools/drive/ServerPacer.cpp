@@ -6,7 +6,6 @@
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <thread>
 #include <vector>
 
 #include "runtime/net/NetManager.h"
@@ -53,11 +52,6 @@ bool ServerPacer::awaitServer(std::chrono::microseconds patience) {
     const auto delay = now < m_slowUntil ? now - m_lastSpoken : 0ns;
     expectMore(kHoldForMore, std::min(kShortestSlowDown + 2 * delay, kLongestSlowDown));
     return true;
-}
-
-void ServerPacer::keepRealTime() {
-    if (!m_realStart) m_realStart = Clock::now();
-    std::this_thread::sleep_until(*m_realStart + ++m_iRealFrames * kRealFrame);
 }
 
 void ServerPacer::expectMore(Clock::duration hold, Clock::duration slowDown) {

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <optional>
 
 namespace drive {
 
@@ -13,8 +12,6 @@ class ServerPacer {
 public:
     /// Waits for the server to speak, for `patience` at least, and says whether it did.
     bool awaitServer(std::chrono::microseconds patience);
-    /// Holds a frame of 1/60 s until real time has caught up with it.
-    void keepRealTime();
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -26,8 +23,6 @@ private:
     Clock::time_point m_lastSpoken;
     Clock::time_point m_heldUntil;
     Clock::time_point m_slowUntil;
-    std::optional<Clock::time_point> m_realStart;
-    std::uint64_t m_iRealFrames = 0;
 };
 
 }  // namespace drive
