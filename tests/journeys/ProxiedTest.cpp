@@ -283,6 +283,28 @@ TEST_P(SilentReady, LeavesTheTableWithWords) {
     EXPECT_TRUE(!messageBox().empty() || !lastTip.empty()) << "left after " << left << " ms without a word";
 }
 
+class SilentLogon : public Silence, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SilentLogon, testing::Values(kKindMain, kKindBull), testing::PrintToStringParamName());
+
+/// The path goes silent as the table logs on: the table gives the logon up, says so, and dials again or leaves.
+TEST_P(SilentLogon, IsGivenUpWithWords) {
+    untilScene(SCENE_BASE);
+    enter(GetParam());
+    const std::uint32_t muted = mute();
+    std::string lastTip;
+    until(
+        [&] {
+            if (shown("tipLabel")) lastTip = text("tipLabel");
+            return scene() == SCENE_BASE || gameConnections() > 1;
+        },
+        45'000);
+    const std::uint32_t gaveUp = GetTickCount() - muted;
+    wait(1'000);
+    shot("silent-logon-" + std::to_string(GetParam()));
+    EXPECT_TRUE(!messageBox().empty() || !lastTip.empty()) << "gave up after " << gaveUp << " ms without a word";
+}
+
 /// A login connection that owes the player a page and stays silent is given up with words, and dialled again.
 TEST_F(Silence, TheLoginConnectionIsGivenUpWithWordsAndDialledAgain) {
     until("btn_invite");
