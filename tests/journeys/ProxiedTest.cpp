@@ -225,7 +225,8 @@ protected:
 
 class SilentTurn : public Silence, public testing::WithParamInterface<int> {};
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SilentTurn, testing::Values(kKindMain, kKindThree, kKindBull, kKindSY, kKindTS),
+// The SY and TS tables are the main one's, with other rules; the three-seat table has clocks of its own.
+INSTANTIATE_TEST_SUITE_P(Kinds, SilentTurn, testing::Values(kKindMain, kKindThree, kKindBull),
                          testing::PrintToStringParamName());
 
 /// The player lets a turn run out, and the server has gone silent: ten seconds after the clock, the table gives up,
