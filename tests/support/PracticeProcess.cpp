@@ -3,10 +3,11 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
@@ -30,25 +31,30 @@ std::string besideThisProgram(const char* name) {
 
 PracticeProcess::PracticeProcess(const std::string& dataFolder, std::uint32_t seed, const std::string& gameHost) {
     int output[2];
-    if (::pipe(output) != 0) throw std::runtime_error("no pipe for the practice server");
+    if (::pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for the practice server");
     const std::string program = besideThisProgram("practice-server");
     const std::string seedText = std::to_string(seed);
     const std::string log = dataFolder + "server.log";
     std::vector<const char*> arguments = {program.c_str(),  "--data",      dataFolder.c_str(), "--seed",
                                           seedText.c_str(), "--game-host", gameHost.c_str(),   nullptr};
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    const int failed =
-        ::posix_spawn(&m_pid, program.c_str(), &actions, nullptr, const_cast<char* const*>(arguments.data()), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t parent = ::getpid();
+    m_pid = ::fork();
+    if (m_pid == 0) {
+        // Only calls that are safe between a fork and an exec. The server goes when this process does, even when a
+        // test is killed.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::_exit(EXIT_FAILURE);
+        const int logFile = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (::dup2(output[1], STDOUT_FILENO) < 0 || logFile < 0 || ::dup2(logFile, STDERR_FILENO) < 0) {
+            ::_exit(EXIT_FAILURE);
+        }
+        ::execv(program.c_str(), const_cast<char* const*>(arguments.data()));
+        ::_exit(EXIT_FAILURE);
+    }
     ::close(output[1]);
-    if (failed != 0) {
+    if (m_pid < 0) {
         ::close(output[0]);
-        m_pid = -1;
         throw std::runtime_error("cannot start " + program);
     }
     try {
