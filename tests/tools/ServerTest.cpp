@@ -2,6 +2,7 @@
 
 #include "framework/scene/SceneCommon.h"
 #include "framework/scene/SceneFlow.h"
+#include "runtime/platform/SysFunc.h"
 #include "runtime/session/GameDataCache.h"
 #include "runtime/session/ILobby.h"
 #include "runtime/session/LoginRecords.h"
@@ -62,6 +63,18 @@ TEST_F(DriveWithAServer, FramesWaitForAServerThatAnswersInRealTime) {
     });
     client().wait(1500);
     EXPECT_EQ(g_lpLobby->GetServerList().size(), 1);
+}
+
+/// Behind a slow path the client must not race ahead: a stall of 8 s is 8 s on its clock, not 30.
+TEST_F(DriveWithAServer, AtRealPaceTheClientsClockKeepsTheWorldsTime) {
+    m_options.realTime = true;
+    connect();
+    const auto started = std::chrono::steady_clock::now();
+    const std::uint32_t tick = GetTickCount();
+    client().wait(600);
+    EXPECT_EQ(GetTickCount() - tick, 600u);
+    // Frames keep to a schedule, so the first may have come a little late.
+    EXPECT_GE(std::chrono::steady_clock::now() - started, 600ms - 17ms);
 }
 
 TEST_F(DriveWithAServer, EnteringHearsTheServerOutFirst) {

@@ -76,6 +76,8 @@ void Client::beginFrame(std::chrono::microseconds patience) {
     m_clock.advance(1.0 / kFramesPerSecond);
     if (m_pPracticeServer) {
         m_pPracticeServer->poll();
+    } else if (m_options.realTime) {
+        m_realPace.holdFrame();
     } else if (m_options.serverIsLive) {
         m_pacer.awaitServer(patience);
     }

@@ -13,6 +13,7 @@
 #include "framework/scene/SceneId.h"
 #include "runtime/platform/MemoryJava.h"
 #include "tools/drive/Options.h"
+#include "tools/drive/RealPace.h"
 #include "tools/drive/ServerPacer.h"
 
 namespace engine {
@@ -66,6 +67,7 @@ private:
     engine::RecordingAudioDevice m_audio;
     std::unique_ptr<practice::PracticeServer> m_pPracticeServer;
     ServerPacer m_pacer;
+    RealPace m_realPace;
     HallApplication m_application;
     std::uint64_t m_iOwedMilliFrames = 0;
 };

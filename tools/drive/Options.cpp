@@ -29,6 +29,9 @@ void apply(Options& options, std::string_view name, std::string_view value) {
     if (name == "--server") {
         const auto [host, port] = splitPair(value, ':', "HOST:PORT");
         options.server = {std::string(host), parseNumber<std::uint16_t>(port)};
+    } else if (name == "--pace") {
+        if (value != "real" && value != "server") throw Error(value, "is not real or server");
+        options.realTime = value == "real";
     } else if (name == "--data") {
         options.dataFolder = value;
     } else if (name == "--seed") {

@@ -17,6 +17,9 @@ struct Options {
     std::optional<NetEngine::Endpoint> server;
     /// Whether `server` runs by itself, so that frames must leave it real time to answer.
     bool serverIsLive = true;
+    /// Whether every frame waits for its 1/60 s of real time, so that the client's clock keeps pace with the world's.
+    /// Otherwise frames wait for a live server only while it is likely to speak.
+    bool realTime = false;
     /// The writable folder. Without one, nothing outlasts the run.
     std::string dataFolder;
     std::uint32_t seed = 1;
@@ -28,7 +31,7 @@ struct Options {
 };
 
 inline constexpr std::string_view kUsage =
-    "usage: drive [--server HOST:PORT] [--data DIR] [--seed N] [--clock MS] [--size WxH]";
+    "usage: drive [--server HOST:PORT] [--pace real|server] [--data DIR] [--seed N] [--clock MS] [--size WxH]";
 
 /// Reads a command line without the program's name. Throws Error.
 Options parseOptions(std::span<const std::string_view> arguments);

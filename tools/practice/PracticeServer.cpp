@@ -29,7 +29,8 @@ std::string databasePath(const std::string& dataFolder) {
 }  // namespace
 
 PracticeServer::PracticeServer(const Options& options)
-    : m_schedule(options.startTime),
+    : m_strGameHost(options.gameHost),
+      m_schedule(options.startTime),
       m_random(options.seed),
       m_database(databasePath(options.dataFolder)),
       m_accounts(m_database, m_schedule),
@@ -62,6 +63,12 @@ Listener& PracticeServer::hostRoom(const RoomInfo& room, Listener::Handlers hand
 std::uint16_t PracticeServer::roomPort(const RoomInfo& room) const {
     const auto hosted = m_rooms.find(room.serverId);
     return hosted == m_rooms.end() ? 0 : hosted->second.port();
+}
+
+std::vector<std::uint16_t> PracticeServer::roomPorts() const {
+    std::vector<std::uint16_t> ports;
+    for (const auto& [serverId, room] : m_rooms) ports.push_back(room.port());
+    return ports;
 }
 
 std::vector<Peer*> PracticeServer::roomPeers() {

@@ -45,6 +45,9 @@ public:
         std::uint32_t seed = 1;
         /// The local date and time, in seconds since 1970.
         std::int64_t startTime = kHeadlessStartTime;
+        /// The address at which the server list names the rooms. A proxy there that listens on the rooms' ports
+        /// stands between the client and every room.
+        std::string gameHost = kLoopbackHost;
     };
 
     /// Ready for clients on return. Throws std::runtime_error when it cannot have its ports or its files.
@@ -69,6 +72,9 @@ public:
     /// Opens the room's port. A room that nobody hosts is listed with port 0.
     Listener& hostRoom(const RoomInfo& room, Listener::Handlers handlers);
     std::uint16_t roomPort(const RoomInfo& room) const;
+    const std::string& gameHost() const { return m_strGameHost; }
+    /// The ports of the rooms that are hosted.
+    std::vector<std::uint16_t> roomPorts() const;
     /// The connections to all rooms.
     std::vector<Peer*> roomPeers();
 
@@ -92,6 +98,7 @@ private:
     void sleepUntilDue(int longestMs);
 
     std::mutex m_lock;
+    std::string m_strGameHost;
     Schedule m_schedule;
     std::mt19937 m_random;
     Database m_database;

@@ -1,6 +1,8 @@
-// practice-server --data DIR [--seed N]
+// practice-server --data DIR [--seed N] [--game-host HOST]
 //
-// Prints its addresses in one line once it is ready, and runs until SIGTERM or SIGINT.
+// Prints its addresses in one line once it is ready, and runs until SIGTERM or SIGINT. The server list names the
+// rooms at HOST (127.0.0.1) with their own ports, so that a proxy there can stand in front of them; the line ends with
+// where the rooms really are.
 
 #include <fmt/core.h>
 
@@ -37,6 +39,8 @@ std::optional<PracticeServer::Options> parseOptions(const std::vector<std::strin
     for (std::size_t index = 0; index < arguments.size(); index += 2) {
         if (arguments[index] == "--data") {
             options.dataFolder = arguments[index + 1];
+        } else if (arguments[index] == "--game-host") {
+            options.gameHost = arguments[index + 1];
         } else if (arguments[index] != "--seed" || !parseSeed(arguments[index + 1], options.seed)) {
             return std::nullopt;
         }
@@ -50,7 +54,12 @@ void serve(const PracticeServer::Options& options) {
     engine::Files::shared().configure(engine::packageBesideProgram(), options.dataFolder);
 
     PracticeServer server(options);
-    fmt::print("login={}:{} http={}\n", practice::kLoopbackHost, server.loginPort(), server.webAddress());
+    std::string games;
+    for (const std::uint16_t port : server.roomPorts()) {
+        games += fmt::format("{}{}:{}", games.empty() ? "" : ",", practice::kLoopbackHost, port);
+    }
+    fmt::print("login={}:{} http={} games={}\n", practice::kLoopbackHost, server.loginPort(), server.webAddress(),
+               games);
     std::fflush(stdout);
     while (!g_bStopAsked) server.poll(kLongestSleepMs);
 }
@@ -60,7 +69,7 @@ void serve(const PracticeServer::Options& options) {
 int main(int argc, char** argv) {
     const auto options = parseOptions({argv + 1, argv + argc});
     if (!options) {
-        fmt::print(stderr, "usage: practice-server --data DIR [--seed N]\n");
+        fmt::print(stderr, "usage: practice-server --data DIR [--seed N] [--game-host HOST]\n");
         return kUsageError;
     }
     try {

@@ -120,7 +120,7 @@ void LogonDesk::sendServerList(Peer& peer) {
                                 .serverId = room.serverId,
                                 .port = m_server.roomPort(room),
                                 .onlineCount = room.crowd,
-                                .address = kLoopbackHost,
+                                .address = m_server.gameHost(),
                                 .name = toWire(room.name),
                                 .rule = ruleText(room)});
     }
