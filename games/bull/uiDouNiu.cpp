@@ -173,7 +173,7 @@ void uiDouNiu::startRound() {
 
 TableButtons uiDouNiu::ownButtons() {
     TableButtons buttons{
-        {"btn_ready", asking([this] { sendReady(); })},
+        {"btn_ready", asking([this] { BtnClickReady(); })},
         {"btn_buqiang", asking([this] { BtnClickRobBank(0); })},
         {"btn_pinyipin", asking([this] { BtnClickPinyipin(); })},
         {"btn_chat", [this] { BtnClickMessage(); }},

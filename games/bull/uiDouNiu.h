@@ -41,6 +41,7 @@ private:
     int serverKind() const override;
     void sitDown() override;
 
+    void BtnClickReady() { sendReady(); }
     void BtnClickRobBank(std::uint32_t bid) { sendDecision(ClientSub::kRobBank, bid); }
     void BtnClickBet(std::uint32_t bet) { sendDecision(ClientSub::kBet, bet); }
     void sendDecision(ClientSub sub, std::uint32_t multiple);
