@@ -31,6 +31,19 @@ void SurfaceDeleter::operator()(SDL_Surface* surface) const {
     SDL_FreeSurface(surface);
 }
 
+void keepPixelFormats() {
+    // What the decoders, the fonts and the screens make; indexed formats are never shared.
+    static constexpr std::uint32_t kUsual[] = {
+        SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGBA8888, SDL_PIXELFORMAT_BGRA8888,
+        SDL_PIXELFORMAT_RGB888,   SDL_PIXELFORMAT_BGR888,   SDL_PIXELFORMAT_RGBX8888, SDL_PIXELFORMAT_BGRX8888,
+        SDL_PIXELFORMAT_RGB24,    SDL_PIXELFORMAT_BGR24,    SDL_PIXELFORMAT_RGB565,
+    };
+    [[maybe_unused]] static const bool kept = [] {
+        for (const std::uint32_t format : kUsual) SDL_AllocFormat(format);
+        return true;
+    }();
+}
+
 Surface makeSurface(int width, int height) {
     return Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
 }

@@ -10,6 +10,12 @@ struct SDL_Rect;
 namespace engine {
 
 /// Transparent 32-bit ARGB pixels; null when there is no memory for them.
+/// SDL describes each pixel format once for all surfaces, and counts the surfaces that share a description behind a
+/// lock of its own. Pictures are made on the background thread and freed on the engine's, so the usual descriptions are
+/// made here once, on the engine's thread before any background work, and kept for the life of the process: no
+/// description is then made on one thread and freed under another's surface. Called more than once, it does nothing.
+void keepPixelFormats();
+
 Surface makeSurface(int width, int height);
 
 /// The same picture as 32-bit ARGB; null stays null.

@@ -5,6 +5,7 @@
 #include "engine/base/Immortal.h"
 #include "engine/base/Missing.h"
 #include "engine/graphics/Picture.h"
+#include "engine/graphics/Pixels.h"
 #include "engine/graphics/UploadedTextures.h"
 #include "engine/scene/Director.h"
 
@@ -32,6 +33,7 @@ void TextureCache::decodeAhead(const TexturePtr& texture, NodeRef<> owner, std::
                                float drawnScale) {
     // The decoders set themselves up on first use, which two threads must not do at once.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    keepPixelFormats();
     const float screenScale = Director::shared().screenScale();
     const float density = texture ? UploadedTextures::densityToShow(*texture, drawnScale, screenScale) : 1;
     // Denser pixels serve a smaller drawing too.
