@@ -1,8 +1,8 @@
 // The whole client against the practice server, a process of its own in real time, through a hostile proxy: slow
 // paths with stalls, and paths that go silent.
 //
-// A climbing hand takes two or three minutes of real time. With HALL_PROXY_SHORT=1 in the environment, as in the
-// sanitizers' run of CI, only its first moves are played.
+// A climbing hand takes two or three minutes of real time. With HALL_PROXY_SHORT=1 in the environment, as in CI, only
+// its first moves are played.
 
 #include <algorithm>
 #include <cstdio>
